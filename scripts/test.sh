@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds both presets and runs every test: natively with AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the 32-bit Windows build under Wine on a
+# virtual X display that this script starts and stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=$(nproc)
+
+cmake --preset linux
+cmake --build --preset linux -j "$jobs"
+ctest --preset linux -j "$jobs"
+
+cmake --preset windows-i686
+cmake --build --preset windows-i686 -j "$jobs"
+
+source scripts/xvfb.sh
+start_xvfb
+trap stop_xvfb EXIT
+bash scripts/wine-run.sh wineboot -i >/dev/null 2>&1 || true
+ctest --preset windows-i686

@@ -1,0 +1,39 @@
+// The Geometry container: created, emptied and destroyed with the C allocator,
+// so that hosts and the library can release each other's arrays.
+#include <stdlib.h>
+
+#include "platform/memory.h"
+#include "terralith/geometry.h"
+
+namespace MapGis {
+
+Geometry* CreateGeometry() {
+  void* block = terralith::platform::AllocZeroed(1, sizeof(Geometry));
+  if (block == nullptr) return nullptr;
+  // Zeroed memory already holds null arrays and zero counts; placement-new
+  // only starts the object's lifetime (the constructor does nothing).
+  return new (block) Geometry();
+}
+
+void EmptyGeometry(Geometry* g) {
+  if (g == nullptr) return;
+  g->pointCount = 0;
+  g->partCount = 0;
+  free(g->partStart);
+  free(g->partType);
+  free(g->x);
+  free(g->y);
+  free(g->z);
+  free(g->m);
+  g->partStart = g->partType = nullptr;
+  g->x = g->y = g->z = g->m = nullptr;
+}
+
+void DestroyGeometry(Geometry* g) {
+  if (g == nullptr) return;
+  EmptyGeometry(g);
+  g->~Geometry();
+  free(g);
+}
+
+}  // namespace MapGis

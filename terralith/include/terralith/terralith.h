@@ -1,0 +1,15 @@
+#ifndef TERRALITH_TERRALITH_H
+#define TERRALITH_TERRALITH_H
+
+/* Terralith: reads and writes MapGIS vector files (point, line, polygon,
+ * network and table files), colour library, legend and project files, and
+ * offers geometry measures and repairs. This header declares all of it. */
+
+#include "terralith/export.h"
+#include "terralith/types.h"
+#include "terralith/results.h"
+#include "terralith/records.h"
+#include "terralith/geometry.h"
+#include "terralith/codepage.h"
+
+#endif

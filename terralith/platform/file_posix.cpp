@@ -1,0 +1,68 @@
+// POSIX side of the file seam: the wide path becomes UTF-8, reads and writes
+// are pread/pwrite so that no shared file position is involved.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/file.h"
+#include "platform/utf8_path.h"
+
+namespace terralith::platform {
+
+bool File::RawOpen(const wchar_t* path, bool forWriting) {
+  std::string utf8;
+  if (!WidePathToUtf8(path, &utf8)) return false;
+  int flags = forWriting ? (O_RDWR | O_CREAT | O_TRUNC) : O_RDONLY;
+  int fd;
+  do {
+    fd = ::open(utf8.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  handle_ = fd;
+  return true;
+}
+
+void File::RawClose() { ::close(static_cast<int>(handle_)); }
+
+bool File::RawSize(uint64_t* size) {
+  struct stat st;
+  if (fstat(static_cast<int>(handle_), &st) != 0) return false;
+  *size = static_cast<uint64_t>(st.st_size);
+  return true;
+}
+
+bool File::RawRead(int64_t offset, void* buffer, size_t length) {
+  char* out = static_cast<char*>(buffer);
+  while (length > 0) {
+    ssize_t n = ::pread(static_cast<int>(handle_), out, length, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    out += n;
+    offset += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool File::RawWrite(int64_t offset, const void* buffer, size_t length) {
+  const char* in = static_cast<const char*>(buffer);
+  while (length > 0) {
+    ssize_t n = ::pwrite(static_cast<int>(handle_), in, length, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    in += n;
+    offset += n;
+    length -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace terralith::platform

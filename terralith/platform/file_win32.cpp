@@ -1,0 +1,72 @@
+// Win32 side of the file seam: CreateFileW with shared read access, and
+// positioned transfers through OVERLAPPED offsets on a synchronous handle.
+#include <windows.h>
+
+#include "platform/file.h"
+
+namespace terralith::platform {
+namespace {
+
+HANDLE AsHandle(intptr_t h) { return reinterpret_cast<HANDLE>(h); }
+
+OVERLAPPED At(int64_t offset) {
+  OVERLAPPED ov = {};
+  ov.Offset = static_cast<DWORD>(static_cast<uint64_t>(offset) & 0xFFFFFFFFu);
+  ov.OffsetHigh = static_cast<DWORD>(static_cast<uint64_t>(offset) >> 32);
+  return ov;
+}
+
+// One transfer is limited to a DWORD; larger ones go in pieces.
+constexpr size_t kMaxChunk = 1u << 30;
+
+}  // namespace
+
+bool File::RawOpen(const wchar_t* path, bool forWriting) {
+  HANDLE h = forWriting
+                 ? CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr)
+                 : CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  handle_ = reinterpret_cast<intptr_t>(h);
+  return true;
+}
+
+void File::RawClose() { CloseHandle(AsHandle(handle_)); }
+
+bool File::RawSize(uint64_t* size) {
+  LARGE_INTEGER li;
+  if (!GetFileSizeEx(AsHandle(handle_), &li)) return false;
+  *size = static_cast<uint64_t>(li.QuadPart);
+  return true;
+}
+
+bool File::RawRead(int64_t offset, void* buffer, size_t length) {
+  char* out = static_cast<char*>(buffer);
+  while (length > 0) {
+    DWORD want = static_cast<DWORD>(length < kMaxChunk ? length : kMaxChunk);
+    DWORD got = 0;
+    OVERLAPPED ov = At(offset);
+    if (!ReadFile(AsHandle(handle_), out, want, &got, &ov) || got == 0) return false;
+    out += got;
+    offset += got;
+    length -= got;
+  }
+  return true;
+}
+
+bool File::RawWrite(int64_t offset, const void* buffer, size_t length) {
+  const char* in = static_cast<const char*>(buffer);
+  while (length > 0) {
+    DWORD want = static_cast<DWORD>(length < kMaxChunk ? length : kMaxChunk);
+    DWORD put = 0;
+    OVERLAPPED ov = At(offset);
+    if (!WriteFile(AsHandle(handle_), in, want, &put, &ov) || put == 0) return false;
+    in += put;
+    offset += put;
+    length -= put;
+  }
+  return true;
+}
+
+}  // namespace terralith::platform

@@ -1,0 +1,179 @@
+// The platform seam: positioned transfers, the read buffer, fault injection,
+// and the per-thread code page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "fixture.h"
+#include "platform/codepage.h"
+#include "platform/fault_injection.h"
+#include "platform/file.h"
+#include "platform/memory.h"
+#include "terralith/codepage.h"
+
+namespace tp = terralith::platform;
+using terralith::testing::Bytes;
+using terralith::testing::TempFile;
+
+namespace {
+
+Bytes Counting(size_t n) {
+  Bytes b;
+  for (size_t i = 0; i < n; ++i) b.Put<uint8_t>(static_cast<uint8_t>(i * 7 + 3));
+  return b;
+}
+
+}  // namespace
+
+TEST(File, ReadsAtPositionsThroughTheBufferAndDirectly) {
+  TempFile tmp("read.bin");
+  Bytes bytes = Counting(100000);
+  tmp.Write(bytes);
+  tp::File f;
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  uint64_t size = 0;
+  ASSERT_TRUE(f.Size(&size));
+  EXPECT_EQ(size, 100000u);
+
+  // Small reads, forwards, backwards, across buffer refills, and one large read.
+  const size_t offsets[] = {0, 8, 16383, 16384, 50000, 8, 99990};
+  for (size_t off : offsets) {
+    uint8_t got[10];
+    ASSERT_TRUE(f.ReadAt(static_cast<int64_t>(off), got, sizeof got)) << off;
+    EXPECT_EQ(0, memcmp(got, bytes.data().data() + off, sizeof got)) << off;
+  }
+  std::vector<uint8_t> all(100000);
+  ASSERT_TRUE(f.ReadAt(0, all.data(), all.size()));
+  EXPECT_EQ(all, bytes.data());
+}
+
+TEST(File, RefusesReadsOutsideTheFile) {
+  TempFile tmp("short.bin");
+  tmp.Write(Counting(20));
+  tp::File f;
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  uint8_t got[16];
+  EXPECT_FALSE(f.ReadAt(10, got, 11));   // runs past the end
+  EXPECT_FALSE(f.ReadAt(20, got, 1));    // starts at the end
+  EXPECT_FALSE(f.ReadAt(-1, got, 1));    // negative offset
+  EXPECT_FALSE(f.ReadAt(INT64_MAX, got, 2));
+  EXPECT_TRUE(f.ReadAt(10, got, 10));    // the last ten bytes
+  EXPECT_TRUE(f.ReadAt(19, got, 0));
+}
+
+TEST(File, OpenFailsForMissingFilesAndFolders) {
+  tp::File f;
+  EXPECT_FALSE(f.OpenForReading(L"/no/such/folder/file.wl"));
+  EXPECT_FALSE(f.IsOpen());
+  EXPECT_FALSE(f.OpenForReading(nullptr));
+  uint8_t b;
+  EXPECT_FALSE(f.ReadAt(0, &b, 1));
+}
+
+TEST(File, CreateTruncatesAndWritesAtPositions) {
+  TempFile tmp("write.bin");
+  tmp.Write(Counting(500));
+  tp::File f;
+  ASSERT_TRUE(f.CreateForWriting(tmp.path()));
+  uint64_t size = 1;
+  ASSERT_TRUE(f.Size(&size));
+  EXPECT_EQ(size, 0u);
+  const char abc[] = "abc";
+  ASSERT_TRUE(f.WriteAt(10, abc, 3));  // a gap of zeros in front
+  ASSERT_TRUE(f.WriteAt(0, abc, 1));
+  uint8_t back[3];
+  ASSERT_TRUE(f.ReadAt(10, back, 3));  // reading a file being written sees the writes
+  EXPECT_EQ(0, memcmp(back, abc, 3));
+  ASSERT_TRUE(f.WriteAt(11, "Z", 1));
+  ASSERT_TRUE(f.ReadAt(10, back, 3));
+  EXPECT_EQ(back[1], 'Z');
+  f.Close();
+  std::vector<uint8_t> got = tmp.Read();
+  ASSERT_EQ(got.size(), 13u);
+  EXPECT_EQ(got[0], 'a');
+  EXPECT_EQ(got[5], 0);
+  EXPECT_EQ(got[12], 'c');
+}
+
+TEST(File, MovingHandsOverTheHandle) {
+  TempFile tmp("move.bin");
+  tmp.Write(Counting(8));
+  tp::File a;
+  ASSERT_TRUE(a.OpenForReading(tmp.path()));
+  tp::File b(std::move(a));
+  EXPECT_FALSE(a.IsOpen());
+  uint8_t x;
+  EXPECT_TRUE(b.ReadAt(7, &x, 1));
+}
+
+TEST(FaultInjection, FailsTheNthOperationOnce) {
+  TempFile tmp("fault.bin");
+  tmp.Write(Counting(64));
+  tp::File f;
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  uint8_t x;
+  tp::InjectFault(tp::FaultKind::kRead, 3);
+  EXPECT_TRUE(f.ReadAt(0, &x, 1));
+  EXPECT_TRUE(f.ReadAt(1, &x, 1));
+  EXPECT_FALSE(f.ReadAt(2, &x, 1));  // the third read, although buffered
+  EXPECT_TRUE(f.ReadAt(2, &x, 1));
+
+  tp::InjectFault(tp::FaultKind::kAlloc, 1);
+  EXPECT_EQ(tp::AllocZeroed(4, 4), nullptr);
+  void* p = tp::AllocZeroed(4, 4);
+  EXPECT_NE(p, nullptr);
+  tp::Free(p);
+
+  TempFile out("fault-out.bin");
+  tp::File w;
+  ASSERT_TRUE(w.CreateForWriting(out.path()));
+  tp::InjectFault(tp::FaultKind::kWrite, 2);
+  EXPECT_TRUE(w.WriteAt(0, "a", 1));
+  EXPECT_FALSE(w.WriteAt(1, "b", 1));
+  tp::ClearFaults();
+}
+
+TEST(Memory, RefusesOverflowingProducts) {
+  EXPECT_EQ(tp::AllocZeroed(static_cast<size_t>(-1) / 2, 4), nullptr);
+  std::vector<int> v(3, 7);
+  tp::InjectFault(tp::FaultKind::kAlloc, 1);
+  EXPECT_FALSE(tp::TryResize(v, 10));
+  EXPECT_EQ(v.size(), 3u);
+  EXPECT_TRUE(tp::TryResize(v, 10));
+  EXPECT_EQ(v.size(), 10u);
+}
+
+TEST(CodePage, GbkTextRoundTrips) {
+  MapGis::SetThreadCodePage(936);
+  // "字段名错误" in GB2312.
+  const char gb[] = "\xD7\xD6\xB6\xCE\xC3\xFB\xB4\xED\xCE\xF3";
+  std::wstring wide = tp::ToWide(gb, sizeof gb - 1);
+  EXPECT_EQ(wide, L"\u5B57\u6BB5\u540D\u9519\u8BEF");
+  EXPECT_EQ(tp::ToNarrow(wide.data(), wide.size()), std::string(gb));
+}
+
+TEST(CodePage, BadBytesAndMissingCharactersAreReplaced) {
+  MapGis::SetThreadCodePage(936);
+  const char cut[] = "A\xD7";  // a lead byte without its trail byte
+  std::wstring wide = tp::ToWide(cut, 2);
+  ASSERT_EQ(wide.size(), 2u);
+  EXPECT_EQ(wide[0], L'A');
+  // iconv gives U+FFFD, the Win32 converter '?': either way no byte is lost silently.
+  EXPECT_TRUE(wide[1] == L'\xFFFD' || wide[1] == L'?') << static_cast<unsigned>(wide[1]);
+  MapGis::SetThreadCodePage(1252);
+  std::wstring han = L"x\u5B57y";
+  EXPECT_EQ(tp::ToNarrow(han.data(), han.size()), "x?y");
+  EXPECT_EQ(tp::ToWide("\xE9", 1), L"\u00E9");
+  MapGis::SetThreadCodePage(936);
+}
+
+TEST(CodePage, EachThreadHasItsOwn) {
+  MapGis::SetThreadCodePage(65001);
+  unsigned other = 0;
+  std::thread t([&] { other = tp::ThreadCodePage(); });
+  t.join();
+  EXPECT_EQ(tp::ThreadCodePage(), 65001u);
+  EXPECT_NE(other, 65001u);
+  MapGis::SetThreadCodePage(936);
+}
