@@ -8,7 +8,7 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 native="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev"
-windows="mingw-w64 wine32:i386 wine64 xvfb x11-apps imagemagick"
+windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick"
 
 missing=""
 for p in $native $windows; do
