@@ -11,5 +11,12 @@
 #include "terralith/records.h"
 #include "terralith/geometry.h"
 #include "terralith/codepage.h"
+#include "terralith/colorlib.h"
+#include "terralith/colormodels.h"
+#include "terralith/legend.h"
+#include "terralith/project.h"
+#include "terralith/units.h"
+#include "terralith/angles.h"
+#include "terralith/fonts.h"
 
 #endif
