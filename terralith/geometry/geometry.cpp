@@ -2,6 +2,8 @@
 // so that hosts and the library can release each other's arrays.
 #include <stdlib.h>
 
+#include <new>
+
 #include "platform/memory.h"
 #include "terralith/geometry.h"
 
@@ -10,8 +12,9 @@ namespace MapGis {
 Geometry* CreateGeometry() {
   void* block = terralith::platform::AllocZeroed(1, sizeof(Geometry));
   if (block == nullptr) return nullptr;
-  // Zeroed memory already holds null arrays and zero counts; placement-new
-  // only starts the object's lifetime (the constructor does nothing).
+  // The constructor sets every member itself: the compiler may treat the
+  // storage as undefined when an object's lifetime begins, so the zeroed
+  // block alone would not be enough.
   return new (block) Geometry();
 }
 

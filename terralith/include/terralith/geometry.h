@@ -45,7 +45,8 @@ enum ShapeType : int32_t { kShapePoint = 1, kShapeLine = 3, kShapePolygon = 5 };
 enum PartType : int32_t { kPartOuterRing = 2, kPartInnerRing = 3, kPartRing = 5 };
 
 class Geometry;
-/* A new geometry with no parts and no points; null when memory cannot be had. */
+/* A new geometry with no parts and no points (every member zero or null);
+ * null when memory cannot be had. Release it with DestroyGeometry. */
 TERRALITH_API Geometry* CreateGeometry();
 /* Sets both counts to 0 and releases the six arrays; the geometry stays usable. */
 TERRALITH_API void EmptyGeometry(Geometry* geometry);
@@ -75,7 +76,11 @@ class TERRALITH_API Geometry {
   Geometry& operator=(const Geometry&) = default;
 
  private:
-  Geometry() {}
+  // Every member starts at zero or null: no parts, no points, shape type 0.
+  Geometry()
+      : shapeType(0), shapeId(0), partCount(0), partStart(nullptr), partType(nullptr),
+        pointCount(0), x(nullptr), y(nullptr), z(nullptr), m(nullptr),
+        xMin(0), yMin(0), zMin(0), mMin(0), xMax(0), yMax(0), zMax(0), mMax(0) {}
   ~Geometry() {}
   friend Geometry* CreateGeometry();
   friend void DestroyGeometry(Geometry*);
@@ -92,12 +97,21 @@ TERRALITH_API double GetGeoArea(Geometry* geometry);
 /* Area centroid; not-a-number or infinite for a geometry without area. */
 TERRALITH_API Vec2d GetGeoCentroid(Geometry* geometry);
 
-/* ---- Repairs and checks ---- */
+/* ---- Repairs and checks ----
+ * Functions that read a part's points apply one bounds test to each part in
+ * order: its start must lie in 0 .. pointCount - 1 and its end (the next start,
+ * or pointCount) in 1 .. pointCount. At the first part that fails they stop,
+ * keeping what they did or counted before; nothing outside the arrays is read
+ * or written. A geometry whose partStart, x or y array is missing counts as
+ * having no parts. GetGeoPerimeter walks the parts the same way. */
 
-/* Reverses every ring that runs the wrong way: the outer ring clockwise,
- * every later ring counter-clockwise. */
+/* Reverses, in place, every ring that runs the wrong way: the outer ring
+ * (part 0) must run clockwise, every later ring counter-clockwise, judged by
+ * the ring's signed area. A zero or not-a-number area leaves the ring as it
+ * is. Only x and y are swapped; z, m, the parts and the extent stay. */
 TERRALITH_API void FixGeoTopo(Geometry* geometry);
-/* Overwrites the last point of each part with its first point. */
+/* Overwrites the last point of each part (x, y, and z and m where present)
+ * with its first point; pointCount stays. A part without points is skipped. */
 TERRALITH_API void FixUnclosedRing(Geometry* geometry);
 /* Multiplies x, y and their bounds by the factor. */
 TERRALITH_API void ReScaleGeometry(Geometry* geometry, double factor);
@@ -107,12 +121,14 @@ TERRALITH_API void OffsetGeometry(Geometry* geometry, D_3DOT offset);
 TERRALITH_API bool CheckEmptyGeo(Geometry* geometry);
 /* True when some ring runs the wrong way (as FixGeoTopo judges it). */
 TERRALITH_API bool CheckUnRingOrder(Geometry* geometry);
-/* True when some part has no points. */
+/* True when some part has no points: its end is not above its start, or its
+ * range lies wholly outside the point arrays. Reads only the part starts. */
 TERRALITH_API bool CheckEmptyParts(Geometry* geometry);
 /* Reserved checks: they examine nothing and answer false. */
 TERRALITH_API bool CheckSelfIntersect(Geometry* geometry);
 TERRALITH_API bool CheckShortSegment(Geometry* geometry, double tolerance);
-/* Number of parts whose ends differ by more than the tolerance on either axis. */
+/* Number of parts whose first and last points differ by more than the
+ * tolerance on either axis. A part without points is not counted. */
 TERRALITH_API MapGisLong CheckUnclosedRing(Geometry* geometry, double tolerance);
 
 }  // namespace MapGis
