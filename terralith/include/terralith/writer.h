@@ -1,0 +1,146 @@
+#ifndef TERRALITH_WRITER_H
+#define TERRALITH_WRITER_H
+
+/* MapGis_Writer: produces one MapGIS line, point, polygon or table file.
+ *
+ *   Create(path, kind)        creates the file (empty, replacing any old one)
+ *   WriteProjection, Add...,  collect everything in memory; only
+ *   AddFieldInfo, Write...      WriteProjection touches the file
+ *   Flush()                   writes the complete file in one pass
+ *   Close()                   closes the file and releases the memory
+ *
+ * A file closed without Flush stays empty. Coordinates, records and attribute
+ * values are stored exactly as the host passes them; the writer copies what it
+ * keeps, so the host may reuse its records and geometries after each call.
+ *
+ * Results are the library's codes (terralith/results.h): 99999 on success,
+ * -9969 when a feature was stored with a change the host should know of, -9983
+ * when the call does not fit the writer's state or a file write failed, -9996
+ * when the file cannot be created, -9997 for a kind the writer cannot produce,
+ * -9999 when memory runs out (the writer then holds what it held before).
+ *
+ * One writer serves one thread at a time. A writer cannot be copied (it owns
+ * its file and collections); it can be moved. */
+
+#include <stddef.h>
+
+#include "terralith/export.h"
+#include "terralith/geometry.h"
+#include "terralith/records.h"
+#include "terralith/types.h"
+
+namespace terralith {
+namespace writer {
+class WriterState;
+}  // namespace writer
+}  // namespace terralith
+
+namespace MapGis {
+
+class TERRALITH_API MapGis_Writer {
+ public:
+  MapGis_Writer();
+  virtual ~MapGis_Writer();  // runs Close
+  MapGis_Writer(const MapGis_Writer&) = delete;
+  MapGis_Writer& operator=(const MapGis_Writer&) = delete;
+  MapGis_Writer(MapGis_Writer&& other) noexcept;
+  MapGis_Writer& operator=(MapGis_Writer&& other) noexcept;
+
+  /* ---- Lifecycle ---- */
+
+  /* Closes any file held, creates (truncates) the file at path and starts
+   * empty collections for kind 0 (line), 1 (point), 2 (polygon) or 7 (table).
+   * 99999; -9996 when the file cannot be created (the writer is then idle);
+   * -9997 for another kind: the empty file is created and stays open, and only
+   * Close or another Create may follow. -9999 when memory runs out. */
+  MapGisLong Create(const wchar_t* path, int kind);
+  /* Keeps a copy of the projection and writes it into the file at once (file
+   * offset 91); Flush writes it again. Null is ignored. */
+  void WriteProjection(const MAP_PARAstruct* projection);
+  /* Computes the file layout from what was collected and writes the whole
+   * file: 99999, or the first failure (-9983 when a write failed or no file
+   * was created). A later Flush rewrites the file from scratch with what has
+   * been collected by then. */
+  MapGisLong Flush();
+  /* Closes the file and releases everything; writes nothing. */
+  void Close();
+
+  /* ---- Features ---- */
+
+  /* A point of a point file at the record's x and y; the geometry is not
+   * read. The note text (null or empty: none) is stored with the point. A text
+   * longer than 32767 bytes keeps its first 32767 bytes and gives -9969. */
+  MapGisLong AddPointInfo(MAPGIS_PntInfo info, Geometry* geometry, const char* note);
+  /* One part of a line (a part index at or beyond partCount takes every
+   * point): a line record of a line file. 99999, or -9969 when the geometry
+   * has two or more parts, as a reminder to add each part. */
+  MapGisLong AddArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part);
+  /* As AddArcInfo, storing an arc of a polygon file; always 99999 on success. */
+  MapGisLong AddPolyArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part);
+  /* A polygon: every ring becomes an arc of its own (with the default arc
+   * style), outer ring first, and the polygon record lists them. A further
+   * outer ring after the first part is kept as a ring of its own; the result
+   * is then -9969, since readers see it as a hole. */
+  MapGisLong AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry);
+
+  /* ---- Attributes ---- */
+
+  /* Declares the next field: the name (converted to the thread's code page,
+   * at most 20 bytes), the type code, the width in bytes (0 to 32767), and two
+   * values carried for the host. Returns the new field count. Every field is
+   * declared before the first value is written; a declaration after that
+   * gives -9983. */
+  MapGisLong AddFieldInfo(const wchar_t* name, int type, int width, int extraWord, int extraByte);
+
+  /* Value writes: record index (0 for the first feature; at most one beyond
+   * the last record written), field index, value. False, and nothing changes,
+   * for an index outside those bounds, a null value or a record that cannot be
+   * allocated. Records are first used in ascending order and may be returned
+   * to later. The type of the field is not looked at. */
+  /* Texts: the bytes up to the terminating zero, at most the field's width. */
+  bool WriteStringAttribute(int record, int field, const char* value);
+  bool WriteTextAttribute(int record, int field, const char* value);
+  /* Raw bytes, as many as the field is wide (a DATE_STRUstruct or
+   * TIME_STRUstruct for date and time fields). */
+  bool WriteDateAttribute(int record, int field, const char* value);
+  bool WriteTimeAttribute(int record, int field, const char* value);
+  bool WriteBinareyAttribute(int record, int field, const void* value);
+  /* Numbers, little-endian: a field narrower than the value takes its
+   * low-order bytes, a wider one is zero beyond them. Byte, short, long, float
+   * and bool are taken as 4 bytes, a double as 8. */
+  bool WriteByteAttribute(int record, int field, unsigned char value);
+  bool WriteShortAttribute(int record, int field, short value);
+  bool WriteLongAttribute(int record, int field, MapGisLong value);
+  bool WriteFloatAttribute(int record, int field, float value);
+  bool WriteDoubleAttribute(int record, int field, double value);
+  bool WriteBoolAttribute(int record, int field, bool value);
+
+ protected:
+  /* The seven steps of Flush, in the order it runs them. Each returns 99999,
+   * or -9983 at the first failed write (or without a file). */
+  MapGisLong BuildMapPart();    // section directory and counts from the collections
+  MapGisLong WriteHeadInfo();   // head, projection, counts, extent, directory
+  MapGisLong WriteGeomInfo();   // point, line (arc) and polygon records
+  MapGisLong WriteGeometry();   // data section: coordinates, arc lists, note texts
+  MapGisLong WriteFieldInfo();  // attribute table head and field records
+  MapGisLong WriteRecordAll();  // attribute records
+  MapGisLong WriteEndInfo();    // the per-record index sections
+
+  /* Copies the field's width in bytes from value into the record. */
+  bool WriteAttribute(int record, int field, const void* value);
+  /* Makes the current record index's buffer the current record, appending a
+   * new record when the index is the next one: 99999, -9999 when it cannot be
+   * allocated, -9983 when no such record can be made. */
+  MapGisLong GetCurrentRecord();
+
+ private:
+  MapGisLong AddLinePart(const MAPGIS_LineInfo& info, const Geometry* geometry, int part,
+                         bool multiPartNotice);
+  bool WriteValue(int record, int field, const void* value, size_t length);
+
+  terralith::writer::WriterState* state_;  // null until the first Create
+};
+
+}  // namespace MapGis
+
+#endif

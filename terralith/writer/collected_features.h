@@ -1,0 +1,77 @@
+#ifndef TERRALITH_WRITER_COLLECTED_FEATURES_H
+#define TERRALITH_WRITER_COLLECTED_FEATURES_H
+
+// Everything the host has added, held in the form the file stores it: the
+// point, line (arc) and polygon record arrays, each starting with an empty
+// record 0; one coordinate block per line or arc; the arc lists of all
+// polygons back to back; the note texts; the extent of all points.
+
+#include <stdint.h>
+
+#include <vector>
+
+#include "terralith/geometry.h"
+#include "terralith/records.h"
+#include "terralith/types.h"
+#include "writer/fixed_area.h"
+#include "writer/note_buffer.h"
+
+namespace terralith::writer {
+
+class CollectedFeatures {
+ public:
+  // Empty collections: each record array holds its zero record 0 alone.
+  // False when memory runs out.
+  bool Reset();
+
+  // Each Add... returns 99999, -9969 (stored with a change the host should
+  // know of), -9983 (the geometry lacks the arrays its counts call for) or
+  // -9999 (out of memory). On a failure the collections stay as they were.
+  MapGisLong AddPoint(const MapGis::MAPGIS_PntInfo& record, const char* note);
+  // One part of a line as a line record and its coordinate block.
+  MapGisLong AddLinePart(const MapGis::MAPGIS_LineInfo& record, const MapGis::Geometry* geometry, int part);
+  // Every ring as an arc of its own, and the polygon's arc list.
+  MapGisLong AddPolygon(const MapGis::MAPGIS_RegInfo& record, const MapGis::Geometry* geometry);
+
+  // Polygon records keep the position of their arc list among all lists;
+  // the file needs its offset in the data section, behind the coordinates.
+  // Adds the difference to every polygon record, record 0 included.
+  void ShiftArcListOffsets(int32_t by);
+
+  const std::vector<MapGis::MAPGIS_PntInfo>& points() const { return points_; }
+  const std::vector<MapGis::MAPGIS_LineInfo>& lines() const { return lines_; }
+  const std::vector<MapGis::MAPGIS_RegInfo>& polygons() const { return polygons_; }
+  const std::vector<std::vector<double>>& coordinateBlocks() const { return blocks_; }
+  const std::vector<int32_t>& arcLists() const { return arcLists_; }
+  const NoteBuffer& notes() const { return notes_; }
+  const Extent& extent() const { return extent_; }
+  // Number of doubles in all coordinate blocks.
+  int64_t coordinateDoubles() const { return coordinateDoubles_; }
+
+ private:
+  // Sizes of every collection, so that a failed Add... can undo its appends.
+  struct Checkpoint {
+    size_t points, lines, polygons, blocks, arcLists, notes;
+    int64_t coordinateDoubles;
+    Extent extent;
+  };
+  Checkpoint Mark() const;
+  void RollBack(const Checkpoint& mark);
+
+  // Appends a line record and the coordinate block of points [start, end).
+  bool AppendArc(MapGis::MAPGIS_LineInfo record, const MapGis::Geometry& geometry, int32_t start,
+                 int32_t end);
+
+  std::vector<MapGis::MAPGIS_PntInfo> points_;
+  std::vector<MapGis::MAPGIS_LineInfo> lines_;
+  std::vector<MapGis::MAPGIS_RegInfo> polygons_;
+  std::vector<std::vector<double>> blocks_;  // block k belongs to line record k + 1
+  int64_t coordinateDoubles_ = 0;
+  std::vector<int32_t> arcLists_;
+  NoteBuffer notes_;
+  Extent extent_;
+};
+
+}  // namespace terralith::writer
+
+#endif

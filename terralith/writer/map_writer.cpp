@@ -1,0 +1,243 @@
+// MapGis_Writer: the host's view of the writer. It guards the lifecycle
+// (nothing is taken before a successful Create) and hands each call to the
+// collections or to the file assembly.
+#include "terralith/writer.h"
+
+#include <string.h>
+
+#include <new>
+#include <utility>
+
+#include "terralith/results.h"
+#include "writer/file_assembly.h"
+#include "writer/writer_state.h"
+
+using terralith::writer::WriterState;
+
+namespace {
+
+// Features, fields, values and Flush are taken only after a successful Create.
+bool Collecting(const WriterState* state) { return state != nullptr && state->collecting(); }
+
+}  // namespace
+
+namespace MapGis {
+
+MapGis_Writer::MapGis_Writer() : state_(nullptr) {}
+
+MapGis_Writer::~MapGis_Writer() { Close(); }
+
+MapGis_Writer::MapGis_Writer(MapGis_Writer&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
+
+MapGis_Writer& MapGis_Writer::operator=(MapGis_Writer&& other) noexcept {
+  if (this != &other) {
+    Close();
+    state_ = std::exchange(other.state_, nullptr);
+  }
+  return *this;
+}
+
+MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
+  // A file held before is closed as it stands; what was collected for it and
+  // not flushed is dropped.
+  Close();
+  if (path == nullptr) return kCannotOpen;
+  state_ = new (std::nothrow) WriterState();
+  if (state_ == nullptr) return kOutOfMemory;
+  try {
+    state_->path = path;
+  } catch (const std::bad_alloc&) {
+    Close();
+    return kOutOfMemory;
+  }
+  if (!state_->file.CreateForWriting(path)) {
+    Close();
+    return kCannotOpen;
+  }
+  // The file exists from here on, empty, whatever follows.
+  if (!terralith::writer::IsWritableKind(kind)) return kBadSignature;
+  state_->fixed.Reset(static_cast<uint16_t>(kind));
+  state_->table.Reset();
+  if (!state_->features.Reset()) return kOutOfMemory;
+  state_->phase = WriterState::Phase::kCollecting;
+  return kSuccess;
+}
+
+void MapGis_Writer::WriteProjection(const MAP_PARAstruct* projection) {
+  if (projection == nullptr || !Collecting(state_)) return;
+  state_->fixed.projection = *projection;
+  // Written at once as well; a failure here is reported by Flush, which
+  // writes the projection again.
+  state_->file.WriteAt(terralith::writer::kProjectionOffset, &state_->fixed.projection,
+                       sizeof state_->fixed.projection);
+}
+
+MapGisLong MapGis_Writer::Flush() {
+  if (!Collecting(state_)) return kOutOfRange;
+  // A later Flush starts from an empty file, so that nothing of the earlier
+  // layout survives in the regions that are left zero.
+  if (state_->flushed && !state_->file.CreateForWriting(state_->path.c_str())) return kCannotOpen;
+  state_->flushed = true;
+
+  MapGisLong result = BuildMapPart();
+  if (result != kSuccess) return result;
+  // The steps run in this order (a braced list is evaluated left to right),
+  // whatever the one before gave; the first failure is reported.
+  const MapGisLong steps[] = {WriteHeadInfo(), WriteGeomInfo(), WriteGeometry(), WriteFieldInfo(),
+                              WriteRecordAll(), WriteEndInfo()};
+  for (MapGisLong step : steps) {
+    if (step != kSuccess) return step;
+  }
+  return kSuccess;
+}
+
+void MapGis_Writer::Close() {
+  delete state_;  // closes the file; nothing is written
+  state_ = nullptr;
+}
+
+MapGisLong MapGis_Writer::AddPointInfo(MAPGIS_PntInfo info, Geometry* /*geometry*/, const char* note) {
+  if (!Collecting(state_)) return kOutOfRange;
+  return state_->features.AddPoint(info, note);
+}
+
+MapGisLong MapGis_Writer::AddLinePart(const MAPGIS_LineInfo& info, const Geometry* geometry, int part,
+                                      bool multiPartNotice) {
+  if (!Collecting(state_)) return kOutOfRange;
+  MapGisLong result = state_->features.AddLinePart(info, geometry, part);
+  // A line of several parts takes one call per part; each call says so.
+  if (result == kSuccess && multiPartNotice && geometry->partCount >= 2) return kPartlyStored;
+  return result;
+}
+
+MapGisLong MapGis_Writer::AddArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part) {
+  return AddLinePart(info, geometry, part, true);
+}
+
+MapGisLong MapGis_Writer::AddPolyArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part) {
+  return AddLinePart(info, geometry, part, false);
+}
+
+MapGisLong MapGis_Writer::AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry) {
+  if (!Collecting(state_)) return kOutOfRange;
+  return state_->features.AddPolygon(info, geometry);
+}
+
+MapGisLong MapGis_Writer::AddFieldInfo(const wchar_t* name, int type, int width, int extraWord, int extraByte) {
+  if (!Collecting(state_)) return kOutOfRange;
+  return state_->table.AddField(name, type, width, extraWord, extraByte);
+}
+
+bool MapGis_Writer::WriteValue(int record, int field, const void* value, size_t length) {
+  if (!Collecting(state_)) return false;
+  return state_->table.Write(record, field, value, length);
+}
+
+bool MapGis_Writer::WriteAttribute(int record, int field, const void* value) {
+  return WriteValue(record, field, value, SIZE_MAX);
+}
+
+namespace {
+
+// Texts end at their terminating zero or at the field's width, whichever
+// comes first; the rest of the field stays zero.
+size_t TextLength(const terralith::writer::WriterState* state, int field, const char* text) {
+  if (state == nullptr || text == nullptr) return 0;
+  return strnlen(text, state->table.FieldWidth(field));
+}
+
+}  // namespace
+
+bool MapGis_Writer::WriteStringAttribute(int record, int field, const char* value) {
+  return WriteValue(record, field, value, TextLength(state_, field, value));
+}
+
+bool MapGis_Writer::WriteTextAttribute(int record, int field, const char* value) {
+  return WriteValue(record, field, value, TextLength(state_, field, value));
+}
+
+bool MapGis_Writer::WriteDateAttribute(int record, int field, const char* value) {
+  return WriteAttribute(record, field, value);
+}
+
+bool MapGis_Writer::WriteTimeAttribute(int record, int field, const char* value) {
+  return WriteAttribute(record, field, value);
+}
+
+bool MapGis_Writer::WriteBinareyAttribute(int record, int field, const void* value) {
+  return WriteAttribute(record, field, value);
+}
+
+// Numbers go through a temporary of 4 bytes (8 for a double), little-endian
+// as in the file; a field takes at most that many bytes of it.
+bool MapGis_Writer::WriteByteAttribute(int record, int field, unsigned char value) {
+  const uint32_t temporary = value;
+  return WriteValue(record, field, &temporary, sizeof temporary);
+}
+
+bool MapGis_Writer::WriteShortAttribute(int record, int field, short value) {
+  const int32_t temporary = value;
+  return WriteValue(record, field, &temporary, sizeof temporary);
+}
+
+bool MapGis_Writer::WriteLongAttribute(int record, int field, MapGisLong value) {
+  const int32_t temporary = value;
+  return WriteValue(record, field, &temporary, sizeof temporary);
+}
+
+bool MapGis_Writer::WriteFloatAttribute(int record, int field, float value) {
+  return WriteValue(record, field, &value, sizeof value);
+}
+
+bool MapGis_Writer::WriteDoubleAttribute(int record, int field, double value) {
+  return WriteValue(record, field, &value, sizeof value);
+}
+
+bool MapGis_Writer::WriteBoolAttribute(int record, int field, bool value) {
+  const int32_t temporary = value ? 1 : 0;
+  return WriteValue(record, field, &temporary, sizeof temporary);
+}
+
+MapGisLong MapGis_Writer::GetCurrentRecord() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return state_->table.SelectCurrentRecord();
+}
+
+/* ---- The steps of Flush ---- */
+
+MapGisLong MapGis_Writer::BuildMapPart() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::LayOutFile(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteHeadInfo() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteFixedArea(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteGeomInfo() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteRecordArrays(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteGeometry() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteDataSection(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteFieldInfo() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteTableHead(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteRecordAll() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteTableRecords(*state_);
+}
+
+MapGisLong MapGis_Writer::WriteEndInfo() {
+  if (!Collecting(state_)) return kOutOfRange;
+  return terralith::writer::WriteIndexSections(*state_);
+}
+
+}  // namespace MapGis

@@ -1,0 +1,40 @@
+#ifndef TERRALITH_WRITER_WRITER_STATE_H
+#define TERRALITH_WRITER_WRITER_STATE_H
+
+// What a MapGis_Writer holds between Create and Close: the file, its fixed
+// area and directory, the collected features and the attribute table.
+
+#include <stdint.h>
+
+#include <string>
+
+#include "platform/file.h"
+#include "writer/attribute_table.h"
+#include "writer/collected_features.h"
+#include "writer/fixed_area.h"
+
+namespace terralith::writer {
+
+class WriterState {
+ public:
+  // A writer without state is idle. Half created: the file of an unsupported
+  // kind (or one whose collections could not be made) is open and empty, and
+  // nothing may be added. Collecting: features and attributes are taken and
+  // Flush writes them.
+  enum class Phase { kHalfCreated, kCollecting };
+
+  bool collecting() const { return phase == Phase::kCollecting; }
+  uint16_t kind() const { return fixed.head.kind; }
+
+  Phase phase = Phase::kHalfCreated;
+  platform::File file;
+  std::wstring path;     // a later Flush creates the file anew from it
+  bool flushed = false;  // Flush has written the file once
+  FixedArea fixed;
+  CollectedFeatures features;
+  AttributeTable table;
+};
+
+}  // namespace terralith::writer
+
+#endif
