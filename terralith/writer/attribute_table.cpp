@@ -124,8 +124,8 @@ bool AttributeTable::Write(int record, int field, const void* value, size_t leng
   const MapGis::MAPGIS_Field& f = fields_[static_cast<size_t>(field)];
   const size_t width = static_cast<size_t>(f.fieldWidth);
   const size_t copied = std::min(length, width);
-  uint8_t* slot = records_.data() + (static_cast<size_t>(record) + 1) * static_cast<size_t>(head_.recordLength) +
-                  static_cast<size_t>(f.fieldOffset);
+  const size_t recordStart = (static_cast<size_t>(record) + 1) * static_cast<size_t>(head_.recordLength);
+  uint8_t* slot = records_.data() + recordStart + static_cast<size_t>(f.fieldOffset);
   if (copied != 0) memcpy(slot, value, copied);
   if (copied < width) memset(slot + copied, 0, width - copied);
   return true;

@@ -69,18 +69,18 @@ MapGisLong LayOutFile(WriterState& state) {
   if (!LayOutSections(kind, sizes, state.fixed.directory)) return kOutOfRange;
 
   // The counts describe what the file holds: features of another kind than
-  // the file's are collected but not written, so they are not counted.
+  // the file's are collected but not written, so they are not counted. A
+  // record array that holds record 0 alone counts 0, as in a new file.
+  auto recordsOf = [](int64_t records) { return static_cast<int32_t>(records > 1 ? records : 0); };
   MapGis::MAPGIS_Element& counts = state.fixed.counts;
   memset(&counts, 0, sizeof counts);
-  if (kind == MapGis::kPointFile) counts.featureRecords = static_cast<int32_t>(sizes.pointRecords);
+  if (kind == MapGis::kPointFile) counts.featureRecords = recordsOf(sizes.pointRecords);
   if (kind == MapGis::kLineFile || kind == MapGis::kPolygonFile) {
-    counts.featureRecords = static_cast<int32_t>(sizes.lineRecords);
+    counts.featureRecords = recordsOf(sizes.lineRecords);
   }
-  if (kind == MapGis::kPolygonFile) {
-    counts.regionRecords = static_cast<int32_t>(sizes.polygonRecords);
-    counts.regionCount = counts.regionRecords - 1;
-  }
+  if (kind == MapGis::kPolygonFile) counts.regionRecords = recordsOf(sizes.polygonRecords);
   if (counts.featureRecords > 0) counts.featureCount = counts.featureRecords - 1;
+  if (counts.regionRecords > 0) counts.regionCount = counts.regionRecords - 1;
   return kSuccess;
 }
 

@@ -123,7 +123,8 @@ MapGisLong MapGis_Writer::AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry
   return state_->features.AddPolygon(info, geometry);
 }
 
-MapGisLong MapGis_Writer::AddFieldInfo(const wchar_t* name, int type, int width, int extraWord, int extraByte) {
+MapGisLong MapGis_Writer::AddFieldInfo(const wchar_t* name, int type, int width, int extraWord,
+                                       int extraByte) {
   if (!Collecting(state_)) return kOutOfRange;
   return state_->table.AddField(name, type, width, extraWord, extraByte);
 }
