@@ -87,6 +87,7 @@ class LegendFile : public ::testing::Test {
 
   MapGisLong Open(const Bytes& image) {
     image_ = image;
+    legend_.Close();  // an open legend shares its file for reading only
     file_.Write(image);
     return legend_.Open(file_.path());
   }
