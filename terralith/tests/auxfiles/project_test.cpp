@@ -249,6 +249,20 @@ TEST_F(ProjectFile, LongNamesAreCutAtACharacterBoundary) {
   }
 }
 
+TEST_F(ProjectFile, LongNamesKeepCharactersBeyondTheBasicPlaneWhole) {
+  // In UTF-8 the last character takes four bytes: 124 + 4 = 128 do not fit,
+  // and the cut must not keep half of the character (where wide text is
+  // UTF-16, a lone surrogate that would fit in three bytes).
+  MapGis::SetThreadCodePage(65001);
+  ASSERT_EQ(Load(ThreeItems()), 3);
+  std::wstring name = std::wstring(124, L'a') + L"\U0001F600";
+  prj_.SetItemInfo(0, name.c_str(), 0, 0, 1);
+  EXPECT_EQ(Name(0), std::wstring(124, L'a'));
+  name = std::wstring(123, L'a') + L"\U0001F600";
+  prj_.SetItemInfo(0, name.c_str(), 0, 0, 1);
+  EXPECT_EQ(Name(0), name);
+}
+
 TEST_F(ProjectFile, IndexesOutsideTheItemsTouchNothing) {
   ASSERT_EQ(Load(ThreeItems()), 3);
   for (int index : {-1, 3, 32767, -2147483647 - 1}) {
