@@ -1,0 +1,110 @@
+#include "reader/feature_geometry.h"
+
+#include <string.h>
+
+#include <vector>
+
+#include "platform/memory.h"
+#include "terralith/results.h"
+
+namespace terralith::reader {
+namespace {
+
+constexpr int64_t kPointBytes = 16;  // x then y, f64 each
+
+template <typename T>
+bool Allocate(T** member, int32_t count) {
+  *member = platform::AllocArray<T>(static_cast<size_t>(count));
+  return *member != nullptr;
+}
+
+MapGisLong ReadPerCoordinate(VectorFile& file, int64_t offset, MapGis::Geometry* geom) {
+  for (int32_t k = 0; k < geom->pointCount; ++k) {
+    int64_t at = offset + k * kPointBytes;
+    if (file.Read(kDataSection, at, &geom->x[k], 8) != MapGis::kSuccess ||
+        file.Read(kDataSection, at + 8, &geom->y[k], 8) != MapGis::kSuccess) {
+      return MapGis::kOutOfRange;
+    }
+    ExtendExtent(geom, geom->x[k], geom->y[k]);
+  }
+  return MapGis::kSuccess;
+}
+
+MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geom) {
+  std::vector<double> xy;
+  if (!platform::TryResize(xy, static_cast<size_t>(geom->pointCount) * 2)) return MapGis::kOutOfMemory;
+  if (file.Read(kDataSection, offset, xy.data(), geom->pointCount * kPointBytes) != MapGis::kSuccess) {
+    return MapGis::kOutOfRange;
+  }
+  for (int32_t k = 0; k < geom->pointCount; ++k) {
+    geom->x[k] = xy[2 * static_cast<size_t>(k)];
+    geom->y[k] = xy[2 * static_cast<size_t>(k) + 1];
+    ExtendExtent(geom, geom->x[k], geom->y[k]);
+  }
+  return MapGis::kSuccess;
+}
+
+}  // namespace
+
+void StartExtent(MapGis::Geometry* geom) {
+  geom->xMin = geom->yMin = kExtentSentinel;
+  geom->xMax = geom->yMax = -kExtentSentinel;
+}
+
+void ExtendExtent(MapGis::Geometry* geom, double x, double y) {
+  if (x < geom->xMin) geom->xMin = x;
+  if (x > geom->xMax) geom->xMax = x;
+  if (y < geom->yMin) geom->yMin = y;
+  if (y > geom->yMax) geom->yMax = y;
+}
+
+MapGisLong AllocateCoordinates(MapGis::Geometry* geom, int32_t count) {
+  if (!Allocate(&geom->x, count) || !Allocate(&geom->y, count) || !Allocate(&geom->z, count) ||
+      !Allocate(&geom->m, count)) {
+    return MapGis::kOutOfMemory;
+  }
+  return MapGis::kSuccess;
+}
+
+MapGisLong AllocateParts(MapGis::Geometry* geom, int32_t count) {
+  if (!Allocate(&geom->partStart, count) || !Allocate(&geom->partType, count)) return MapGis::kOutOfMemory;
+  return MapGis::kSuccess;
+}
+
+MapGisLong FillPointGeometry(MapGis::Geometry* geom, double x, double y) {
+  geom->shapeType = MapGis::kShapePoint;
+  geom->shapeId = -1;
+  geom->partCount = 0;
+  geom->pointCount = 1;
+  MapGisLong allocated = AllocateCoordinates(geom, 1);
+  if (allocated != MapGis::kSuccess) return allocated;
+  geom->x[0] = x;
+  geom->y[0] = y;
+  geom->xMin = geom->xMax = x;
+  geom->yMin = geom->yMax = y;
+  geom->zMin = geom->zMax = geom->mMin = geom->mMax = 0.0;
+  return MapGis::kSuccess;
+}
+
+MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& record, MapGis::Geometry* geom,
+                            LineReads reads) {
+  int32_t count = record.pointCount;
+  int64_t offset = record.dataOffset;
+  if (count < 0 || !file.Holds(kDataSection, offset, count * kPointBytes)) return MapGis::kOutOfRange;
+
+  geom->shapeType = MapGis::kShapeLine;
+  geom->shapeId = -1;
+  geom->partCount = 1;
+  geom->pointCount = count;
+  MapGisLong allocated = AllocateParts(geom, 1);
+  if (allocated == MapGis::kSuccess) allocated = AllocateCoordinates(geom, count);
+  if (allocated != MapGis::kSuccess) return allocated;
+  geom->partStart[0] = 0;
+  geom->partType[0] = MapGis::kPartRing;
+  StartExtent(geom);
+  if (count == 0) return MapGis::kSuccess;
+  return reads == LineReads::kPerCoordinate ? ReadPerCoordinate(file, offset, geom)
+                                            : ReadAllAtOnce(file, offset, geom);
+}
+
+}  // namespace terralith::reader

@@ -1,0 +1,172 @@
+// The plain reader's file, head and feature operations. Each operation checks
+// that it fits the file's kind and that the index names a feature (feature i
+// is record i + 1), loads what it needs on first use, and hands the rest to
+// the shared steps.
+#include "reader/plain_reader.h"
+
+#include "reader/arc_reading.h"
+#include "reader/feature_geometry.h"
+#include "terralith/results.h"
+
+namespace terralith::reader {
+namespace {
+
+// The plain reader reads no network files and lets go of a file whose head
+// is damaged at once.
+constexpr OpenRules kOpenRules{false, false};
+
+}  // namespace
+
+MapGisLong PlainReader::Open(const wchar_t* path) {
+  Close();
+  return file_.Open(path, kOpenRules);
+}
+
+MapGisLong PlainReader::ReadHeadInfo() { return file_.ReadHeadInfo(kOpenRules); }
+
+void PlainReader::Close() {
+  file_.Close();
+  ReleaseTables();
+}
+
+void PlainReader::ReleaseTables() {
+  recordsLoaded_ = false;
+  points_.Clear();
+  lines_.Clear();
+  polygons_.Clear();
+  controlPoints_.Clear();
+  labels_.Clear();
+  notes_.Clear();
+  table_.Clear();
+  currentRecord_ = -1;
+  std::vector<uint8_t>().swap(recordBuffer_);
+  value_.Clear();
+}
+
+int PlainReader::GetInfo(int* count, int* shapeType, int* ticCount) const {
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  bool polygons = IsKind(MapGis::kPolygonFile);
+  if (count != nullptr) {
+    int64_t features = static_cast<int64_t>(polygons ? counts.regionRecords : counts.featureRecords) - 1;
+    *count = features < 0 ? 0 : static_cast<int>(features);
+  }
+  if (shapeType != nullptr && file_.HasHead()) {
+    switch (file_.kind()) {
+      case MapGis::kLineFile: *shapeType = MapGis::kShapeLine; break;
+      case MapGis::kPointFile: *shapeType = MapGis::kShapePoint; break;
+      case MapGis::kPolygonFile: *shapeType = MapGis::kShapePolygon; break;
+      default: break;  // a table file has no shape
+    }
+  }
+  if (ticCount != nullptr) *ticCount = file_.ticLocator().ticCount;
+  return polygons ? counts.regionCount : counts.featureCount;
+}
+
+void PlainReader::GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
+  file_.GetExtent(xMin, yMin, xMax, yMax);
+}
+
+char PlainReader::GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
+
+MapGisLong PlainReader::GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
+
+// Labels are 16-byte entries read from the start of section 0, one per arc
+// record; polygon i takes entry i.
+MapGisLong PlainReader::GetPolyLab(int i, MapGis::MAPGIS_RegExt* label) {
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) return MapGis::kOutOfRange;
+  if (!labels_.loaded()) {
+    MapGisLong loaded = labels_.Load(file_, kRecordSection, 0, file_.counts().featureRecords);
+    if (loaded != MapGis::kSuccess) return loaded;
+  }
+  const MapGis::MAPGIS_RegExt* entry = labels_.At(i);
+  if (entry == nullptr) return MapGis::kOutOfRange;
+  if (label != nullptr) *label = *entry;
+  return MapGis::kSuccess;
+}
+
+MapGisLong PlainReader::ReadGeomInfo() {
+  if (recordsLoaded_) return MapGis::kSuccess;
+  if (!file_.HasHead()) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  MapGisLong loaded = MapGis::kSuccess;
+  switch (file_.kind()) {
+    case MapGis::kPointFile:
+      loaded = points_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      break;
+    case MapGis::kLineFile:
+      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      break;
+    case MapGis::kPolygonFile:
+      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      if (loaded == MapGis::kSuccess) loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      break;
+    default:
+      break;  // a table file has no records to load
+  }
+  if (loaded != MapGis::kSuccess) {
+    points_.Clear();
+    lines_.Clear();
+    polygons_.Clear();
+    return loaded;
+  }
+  recordsLoaded_ = true;
+  return MapGis::kSuccess;
+}
+
+MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
+  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  const MapGis::MAPGIS_PntInfo* point = points_.At(static_cast<int64_t>(i) + 1);
+  if (point == nullptr) return MapGis::kOutOfRange;
+  MapGisLong copied = CopyLiveRecord(*point, rec);
+  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
+  return FillPointGeometry(geom, point->x, point->y);
+}
+
+MapGisLong PlainReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
+  // On a polygon file the lines are the file's arcs.
+  if (!(IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile)) || !IsFeature(i, file_.counts().featureRecords)) {
+    return MapGis::kOutOfRange;
+  }
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  const MapGis::MAPGIS_LineInfo* line = lines_.At(static_cast<int64_t>(i) + 1);
+  if (line == nullptr) return MapGis::kOutOfRange;
+  MapGisLong copied = CopyLiveRecord(*line, rec);
+  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
+  return FillLineGeometry(file_, *line, geom, LineReads::kPerCoordinate);
+}
+
+MapGisLong PlainReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  const MapGis::MAPGIS_RegInfo* polygon = polygons_.At(static_cast<int64_t>(i) + 1);
+  if (polygon == nullptr) return MapGis::kOutOfRange;
+  return AssemblePolygon(file_, *this, AssemblyRules{}, *polygon, rec, geom);
+}
+
+MapGisLong PlainReader::GetNoteInfo(int i, char* text) {
+  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  // A note is read whatever the point's status byte says.
+  const MapGis::MAPGIS_PntInfo* point = points_.At(static_cast<int64_t>(i) + 1);
+  if (point == nullptr) return MapGis::kOutOfRange;
+  return notes_.Get(file_, *point, text);
+}
+
+MapGisLong PlainReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first, MapGisLong* arcs) {
+  return ReadArcList(file_, polygon, first, arcs);
+}
+
+MapGisLong PlainReader::ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) {
+  int64_t number = arc < 0 ? -static_cast<int64_t>(arc) : arc;
+  if (number >= file_.counts().featureRecords) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  return ReadArcPoints(file_, lines_, arc, count, points, capacity);
+}
+
+}  // namespace terralith::reader

@@ -1,0 +1,96 @@
+#ifndef TERRALITH_READER_PLAIN_READER_H
+#define TERRALITH_READER_PLAIN_READER_H
+
+/* The reader behind MapGis::MapGis_Reader: line, point, polygon and table
+ * files, read with positioned reads on every call. It holds the head and
+ * directory from Open on, loads each record array, the control points, the
+ * labels, the note texts and the attribute table head the first time a call
+ * needs them, and reads coordinates, arc lists and attribute records from the
+ * file whenever they are asked for. Nothing loaded is refreshed while the
+ * file stays open; Close leaves the reader as a new one. */
+
+#include <stdint.h>
+#include <wchar.h>
+
+#include <vector>
+
+#include "reader/attribute_table.h"
+#include "reader/control_points.h"
+#include "reader/note_texts.h"
+#include "reader/polygon_assembly.h"
+#include "reader/record_table.h"
+#include "reader/value_buffer.h"
+#include "reader/vector_file.h"
+#include "terralith/geometry.h"
+#include "terralith/records.h"
+#include "terralith/types.h"
+
+namespace terralith::reader {
+
+class PlainReader final : public ArcSource {
+ public:
+  PlainReader() = default;
+  PlainReader(const PlainReader&) = delete;
+  PlainReader& operator=(const PlainReader&) = delete;
+
+  // ---- file, head and fixed area ----
+  MapGisLong Open(const wchar_t* path);
+  void Close();
+  MapGisLong ReadHeadInfo();
+  int GetInfo(int* count, int* shapeType, int* ticCount) const;
+  void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const;
+  char GetProjection(MapGis::MAP_PARAstruct* param) const;
+  MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic);
+  MapGisLong GetPolyLab(int i, MapGis::MAPGIS_RegExt* label);
+
+  // ---- features ----
+  MapGisLong ReadGeomInfo();
+  MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
+  MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
+  MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
+  MapGisLong GetNoteInfo(int i, char* text);
+  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first, MapGisLong* arcs) override;
+  MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
+
+  // ---- attributes ----
+  MapGisLong ReadFieldInfo();
+  MapGisLong ReadCurrentRecord();
+  MapGisLong GetFieldCount();
+  MapGisLong GetRecordCount();
+  int GetFieldInfo(int f, wchar_t* name, int* width, int* extraWord, int* extraByte) const;
+  MapGisLong GetFieldIndex(const wchar_t* name) const;
+  /* Makes feature record r current (reading it when it differs from the
+   * current one) and copies field f out of it into the value buffer. */
+  MapGisLong FetchValue(int r, int f);
+  void* ReadAttribute(int r, int f, int typeCode) { return value_.ForType(FetchValue(r, f), typeCode); }
+  const char* ReadText(int r, int f) { return value_.Text(FetchValue(r, f)); }
+  void* ReadBinary(int r, int f) { return value_.Binary(FetchValue(r, f)); }
+  template <typename T>
+  T ReadValue(int r, int f) {
+    return value_.As<T>(FetchValue(r, f));
+  }
+
+ private:
+  bool IsKind(uint16_t kind) const { return file_.HasHead() && file_.kind() == kind; }
+  /* True when i names a feature of an array of recordCount records (record 0 included). */
+  static bool IsFeature(int i, int32_t recordCount) { return i >= 0 && i < static_cast<int64_t>(recordCount) - 1; }
+  void ReleaseTables();
+
+  VectorFile file_;
+  bool recordsLoaded_ = false;
+  RecordTable<MapGis::MAPGIS_PntInfo> points_;
+  RecordTable<MapGis::MAPGIS_LineInfo> lines_;
+  RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
+  ControlPoints controlPoints_;
+  RecordTable<MapGis::MAPGIS_RegExt> labels_;
+  NoteTexts notes_;
+
+  AttributeTable table_;
+  int32_t currentRecord_ = -1;     // feature record in recordBuffer_, -1 for none
+  std::vector<uint8_t> recordBuffer_;
+  ValueBuffer value_;
+};
+
+}  // namespace terralith::reader
+
+#endif

@@ -1,0 +1,74 @@
+#ifndef TERRALITH_READER_RECORD_TABLE_H
+#define TERRALITH_READER_RECORD_TABLE_H
+
+/* A run of fixed-size records held in memory: point, line, arc, polygon or
+ * node records, control points, labels, topology, or the bytes of a section.
+ * It is loaded with one read, the first time a call needs it, and its size
+ * comes from a count in the file: the count is checked against the section
+ * and the file before anything is allocated, so a file that lies gets -9983
+ * and never an allocation it cannot justify. */
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/memory.h"
+#include "reader/vector_file.h"
+#include "terralith/results.h"
+#include "terralith/types.h"
+
+namespace terralith::reader {
+
+template <typename Record>
+class RecordTable {
+ public:
+  /* Loads count records found at offset within section k. On any failure
+   * the table keeps what it held before: -9983 for a count or range the file
+   * does not hold or a failed read, -9999 when memory cannot be had. */
+  MapGisLong Load(VectorFile& file, int section, int64_t offset, int64_t count) {
+    if (count < 0) return MapGis::kOutOfRange;
+    int64_t bytes = count * static_cast<int64_t>(sizeof(Record));  // count is a 32-bit value
+    if (!file.Holds(section, offset, bytes)) return MapGis::kOutOfRange;
+    std::vector<Record> records;
+    if (!platform::TryResize(records, static_cast<size_t>(count))) return MapGis::kOutOfMemory;
+    if (bytes > 0 && file.Read(section, offset, records.data(), bytes) != MapGis::kSuccess) {
+      return MapGis::kOutOfRange;
+    }
+    records_ = std::move(records);
+    loaded_ = true;
+    return MapGis::kSuccess;
+  }
+
+  bool loaded() const { return loaded_; }
+  size_t size() const { return records_.size(); }
+  const Record* data() const { return records_.data(); }
+
+  /* Record i, or null when i lies outside what was loaded. */
+  const Record* At(int64_t i) const {
+    return i >= 0 && static_cast<uint64_t>(i) < records_.size() ? &records_[static_cast<size_t>(i)] : nullptr;
+  }
+
+  void Clear() {
+    std::vector<Record>().swap(records_);
+    loaded_ = false;
+  }
+
+ private:
+  std::vector<Record> records_;
+  bool loaded_ = false;
+};
+
+/* The record of a feature as handed to a host: -9981 when its status byte
+ * says deleted, otherwise a copy of all its bytes into out (when not null). */
+template <typename Record>
+MapGisLong CopyLiveRecord(const Record& stored, Record* out) {
+  if (stored.status != 1) return MapGis::kDeleted;
+  if (out != nullptr) *out = stored;
+  return MapGis::kSuccess;
+}
+
+}  // namespace terralith::reader
+
+#endif

@@ -1,0 +1,63 @@
+#ifndef TERRALITH_READER_VALUE_BUFFER_H
+#define TERRALITH_READER_VALUE_BUFFER_H
+
+/* The copy of one attribute value that a reader hands to its host: the
+ * field's bytes taken out of a record, followed by a zero byte. A text or
+ * binary pointer given to the host points into it and stays valid until the
+ * next value read on the same reader.
+ *
+ * Each typed read takes the bytes its type needs from the start of the value,
+ * whatever type code the field carries; bytes beyond a narrower field count
+ * as zero. A value that could not be fetched reads as zero, false, a zeroed
+ * record or an empty text; only when memory for the buffer itself could not
+ * be had do the text reads give null. */
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <vector>
+
+#include "terralith/records.h"
+#include "terralith/results.h"
+#include "terralith/types.h"
+
+namespace terralith::reader {
+
+class ValueBuffer {
+ public:
+  /* Copies the bytes of field out of record (recordLength bytes long). A
+   * field whose bytes do not lie inside the record: -9980; no memory: -9999. */
+  MapGisLong Take(const uint8_t* record, int64_t recordLength, const MapGis::MAPGIS_Field& field);
+  void Clear() { std::vector<char>().swap(bytes_); }
+
+  /* The value as a string or text read: leading and trailing spaces (0x20)
+   * removed, ending at its first zero byte. fetched is the result of Take (or
+   * of whatever failed before it). */
+  const char* Text(MapGisLong fetched);
+  /* The raw bytes followed by a zero byte; null when nothing was fetched. */
+  void* Binary(MapGisLong fetched);
+  /* The value buffer for a read of the given type code: trimmed for string
+   * (0) and text (9), raw for every other code; null when nothing was fetched. */
+  void* ForType(MapGisLong fetched, int typeCode);
+
+  /* The first sizeof(T) bytes of the value as T; zero when nothing was fetched. */
+  template <typename T>
+  T As(MapGisLong fetched) const {
+    T value;
+    memset(&value, 0, sizeof value);
+    if (fetched != MapGis::kSuccess || bytes_.empty()) return value;
+    size_t width = bytes_.size() - 1;
+    memcpy(&value, bytes_.data(), width < sizeof value ? width : sizeof value);
+    return value;
+  }
+
+ private:
+  void Trim();
+
+  std::vector<char> bytes_;  // the value's bytes and a zero byte
+};
+
+}  // namespace terralith::reader
+
+#endif
