@@ -11,6 +11,7 @@
 #include "terralith/records.h"
 #include "terralith/geometry.h"
 #include "terralith/codepage.h"
+#include "terralith/reader.h"
 #include "terralith/writer.h"
 #include "terralith/colorlib.h"
 #include "terralith/colormodels.h"
