@@ -3,12 +3,10 @@
 #include <string.h>
 
 #include <utility>
-#include <vector>
 
 #include "auxfiles/counted_block.h"
 #include "auxfiles/project_layout.h"
 #include "platform/file.h"
-#include "platform/memory.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
 
@@ -63,18 +61,15 @@ MapGisLong MapGis_Prj::LoadProject(const wchar_t* path) {
   return head_.itemCount;
 }
 
-// The file seam opens existing files for reading only, so a save rewrites the
-// file: it reads the whole file, checks where the items go, then writes the
-// file's own bytes back and the items over them. Every check comes before the
-// file is touched, and the file holds its original bytes until the items are
-// written; should that first write fail, it is tried once more.
+// Writes the items held in memory into the file, in place, at the item offset
+// of the file's own head. Every check comes before the first byte is written.
 MapGisLong MapGis_Prj::SaveProject(const wchar_t* path) {
-  platform::File in;
-  if (!in.OpenForReading(path)) return kCannotOpen;
+  platform::File file;
+  if (!file.OpenForUpdate(path)) return kCannotOpen;
   uint64_t size = 0;
   PROJECTHEAD fileHead = {};
   // The file's signature and version are carried in its bytes, unchecked.
-  if (!in.Size(&size) || !in.ReadAt(aux::kProjectHeadOffset, &fileHead, sizeof fileHead)) return kOutOfRange;
+  if (!file.Size(&size) || !file.ReadAt(aux::kProjectHeadOffset, &fileHead, sizeof fileHead)) return kOutOfRange;
 
   const int count = fileHead.itemCount;
   if (count < 1) {
@@ -88,18 +83,7 @@ MapGisLong MapGis_Prj::SaveProject(const wchar_t* path) {
       static_cast<uint64_t>(at) > size) {
     return kProjectNotSaved;
   }
-  std::vector<unsigned char> original;
-  if (size > SIZE_MAX || !platform::TryResize(original, static_cast<size_t>(size))) return kOutOfMemory;
-  if (!in.ReadAt(0, original.data(), original.size())) return kOutOfRange;
-  in.Close();
-
-  platform::File out;
-  if (!out.CreateForWriting(path)) return kCannotOpen;
-  if (!out.WriteAt(0, original.data(), original.size())) {
-    if (out.CreateForWriting(path)) out.WriteAt(0, original.data(), original.size());
-    return kProjectNotSaved;
-  }
-  if (!out.WriteAt(at, items_, static_cast<size_t>(count) * sizeof(PROJECTITEM))) return kProjectNotSaved;
+  if (!file.WriteAt(at, items_, static_cast<size_t>(count) * sizeof(PROJECTITEM))) return kProjectNotSaved;
   head_ = fileHead;
   return count;
 }

@@ -27,7 +27,7 @@ File& File::operator=(File&& other) noexcept {
 
 bool File::OpenForReading(const wchar_t* path) {
   Close();
-  if (path == nullptr || !RawOpen(path, false)) return false;
+  if (path == nullptr || !RawOpen(path, Mode::kRead)) return false;
   if (!RawSize(&readOnlySize_)) {
     Close();
     return false;
@@ -38,7 +38,12 @@ bool File::OpenForReading(const wchar_t* path) {
 
 bool File::CreateForWriting(const wchar_t* path) {
   Close();
-  return path != nullptr && RawOpen(path, true);
+  return path != nullptr && RawOpen(path, Mode::kCreate);
+}
+
+bool File::OpenForUpdate(const wchar_t* path) {
+  Close();
+  return path != nullptr && RawOpen(path, Mode::kUpdate);
 }
 
 bool File::IsOpen() const { return handle_ != -1; }

@@ -27,6 +27,9 @@ class File {
   bool OpenForReading(const wchar_t* path);
   /* Creates the file, or truncates it when it exists, for writing. */
   bool CreateForWriting(const wchar_t* path);
+  /* Opens an existing file for reading and writing, without truncating it;
+   * others may read and write it at the same time. */
+  bool OpenForUpdate(const wchar_t* path);
   bool IsOpen() const;
   void Close();
 
@@ -43,7 +46,8 @@ class File {
   bool RawRead(int64_t offset, void* buffer, size_t length);
   bool RawWrite(int64_t offset, const void* buffer, size_t length);
   bool RawSize(uint64_t* size);
-  bool RawOpen(const wchar_t* path, bool forWriting);
+  enum class Mode { kRead, kCreate, kUpdate };
+  bool RawOpen(const wchar_t* path, Mode mode);
   void RawClose();
 
   static constexpr size_t kBufferSize = 16 * 1024;

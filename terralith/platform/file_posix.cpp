@@ -12,10 +12,10 @@
 
 namespace terralith::platform {
 
-bool File::RawOpen(const wchar_t* path, bool forWriting) {
+bool File::RawOpen(const wchar_t* path, Mode mode) {
   std::string utf8;
   if (!WidePathToUtf8(path, &utf8)) return false;
-  int flags = forWriting ? (O_RDWR | O_CREAT | O_TRUNC) : O_RDONLY;
+  int flags = mode == Mode::kRead ? O_RDONLY : mode == Mode::kCreate ? (O_RDWR | O_CREAT | O_TRUNC) : O_RDWR;
   int fd;
   do {
     fd = ::open(utf8.c_str(), flags | O_CLOEXEC, 0666);

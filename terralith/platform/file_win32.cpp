@@ -21,12 +21,16 @@ constexpr size_t kMaxChunk = 1u << 30;
 
 }  // namespace
 
-bool File::RawOpen(const wchar_t* path, bool forWriting) {
-  HANDLE h = forWriting
-                 ? CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                               FILE_ATTRIBUTE_NORMAL, nullptr)
-                 : CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+bool File::RawOpen(const wchar_t* path, Mode mode) {
+  DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
+  if (mode == Mode::kCreate) {
+    access = GENERIC_READ | GENERIC_WRITE;
+    disposition = CREATE_ALWAYS;
+  } else if (mode == Mode::kUpdate) {
+    access = GENERIC_READ | GENERIC_WRITE;
+    share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+  }
+  HANDLE h = CreateFileW(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   handle_ = reinterpret_cast<intptr_t>(h);
   return true;

@@ -70,9 +70,9 @@ class TERRALITH_API MapGis_Prj {
   MapGisLong LoadProject(const wchar_t* path);
   /* Writes the items held into the project file at `path`, at the item offset
    * of that file's head and as many as that head counts; the file's head then
-   * becomes the project's. Returns that item count, or -9996 (cannot open or
-   * rewrite the file), -9983 (a read failed), -9999 (out of memory), -9982
-   * (not saved: the file counts more items than are held, its item offset
+   * becomes the project's. The file is written in place; others may read and
+   * write it meanwhile. Returns that item count, or -9996 (cannot open the
+   * file), -9983 (a read failed), -9982 (not saved: the file counts more items than are held, its item offset
    * lies inside its head or beyond its end, or a write failed). Nothing is
    * written and nothing held changes unless the items can all be written. */
   MapGisLong SaveProject(const wchar_t* path);

@@ -183,10 +183,7 @@ TEST_F(ProjectSave, FailedReadsAndWritesLeaveTheFileAsItWas) {
   };
   const Case cases[] = {
       {"reading the head", tp::FaultKind::kRead, 1, MapGis::kOutOfRange},
-      {"reading the file", tp::FaultKind::kRead, 2, MapGis::kOutOfRange},
-      {"writing the file's bytes", tp::FaultKind::kWrite, 1, MapGis::kProjectNotSaved},
-      {"writing the items", tp::FaultKind::kWrite, 2, MapGis::kProjectNotSaved},
-      {"memory for the file", tp::FaultKind::kAlloc, 1, MapGis::kOutOfMemory},
+      {"writing the items", tp::FaultKind::kWrite, 1, MapGis::kProjectNotSaved},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

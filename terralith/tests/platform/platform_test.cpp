@@ -96,6 +96,23 @@ TEST(File, CreateTruncatesAndWritesAtPositions) {
   EXPECT_EQ(got[12], 'c');
 }
 
+TEST(File, UpdateWritesInPlaceWithoutTruncating) {
+  TempFile tmp("update.bin");
+  tmp.Write(Counting(100));
+  tp::File f;
+  ASSERT_TRUE(f.OpenForUpdate(tmp.path()));
+  ASSERT_TRUE(f.WriteAt(50, "xy", 2));
+  uint8_t back[4];
+  ASSERT_TRUE(f.ReadAt(49, back, 4));
+  EXPECT_EQ(back[1], 'x');
+  f.Close();
+  std::vector<uint8_t> got = tmp.Read();
+  ASSERT_EQ(got.size(), 100u);
+  EXPECT_EQ(got[0], Counting(100).data()[0]);
+  EXPECT_EQ(got[51], 'y');
+  EXPECT_FALSE(f.OpenForUpdate(L"/no/such/folder/file.wl"));
+}
+
 TEST(File, MovingHandsOverTheHandle) {
   TempFile tmp("move.bin");
   tmp.Write(Counting(8));
