@@ -19,6 +19,11 @@ namespace {
 // Features, fields, values and Flush are taken only after a successful Create.
 bool Collecting(const WriterState* state) { return state != nullptr && state->collecting(); }
 
+MapGisLong RunStep(WriterState* state, MapGisLong (*step)(WriterState&)) {
+  if (!Collecting(state)) return MapGis::kOutOfRange;
+  return step(*state);
+}
+
 }  // namespace
 
 namespace MapGis {
@@ -206,39 +211,12 @@ MapGisLong MapGis_Writer::GetCurrentRecord() {
 
 /* ---- The steps of Flush ---- */
 
-MapGisLong MapGis_Writer::BuildMapPart() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::LayOutFile(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteHeadInfo() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteFixedArea(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteGeomInfo() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteRecordArrays(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteGeometry() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteDataSection(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteFieldInfo() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteTableHead(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteRecordAll() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteTableRecords(*state_);
-}
-
-MapGisLong MapGis_Writer::WriteEndInfo() {
-  if (!Collecting(state_)) return kOutOfRange;
-  return terralith::writer::WriteIndexSections(*state_);
-}
+MapGisLong MapGis_Writer::BuildMapPart() { return RunStep(state_, terralith::writer::LayOutFile); }
+MapGisLong MapGis_Writer::WriteHeadInfo() { return RunStep(state_, terralith::writer::WriteFixedArea); }
+MapGisLong MapGis_Writer::WriteGeomInfo() { return RunStep(state_, terralith::writer::WriteRecordArrays); }
+MapGisLong MapGis_Writer::WriteGeometry() { return RunStep(state_, terralith::writer::WriteDataSection); }
+MapGisLong MapGis_Writer::WriteFieldInfo() { return RunStep(state_, terralith::writer::WriteTableHead); }
+MapGisLong MapGis_Writer::WriteRecordAll() { return RunStep(state_, terralith::writer::WriteTableRecords); }
+MapGisLong MapGis_Writer::WriteEndInfo() { return RunStep(state_, terralith::writer::WriteIndexSections); }
 
 }  // namespace MapGis

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "fixture.h"
-#include "terralith/codepage.h"
 #include "terralith/results.h"
 #include "terralith/writer.h"
 #include "writer_fixture.h"
 
 using MapGis::MapGis_Writer;
 using terralith::testing::Bytes;
+using terralith::testing::ChineseCodePage;
 using terralith::testing::SameBytes;
-using terralith::testing::TempFile;
 using terralith::testing::WrittenFile;
 
 namespace {
@@ -27,13 +26,7 @@ constexpr size_t kTable = 817;  // the table of a table file is section 0
 
 template <typename Fill>
 WrittenFile WriteTable(Fill fill) {
-  TempFile tmp("table.wt");
-  MapGis_Writer writer;
-  EXPECT_EQ(writer.Create(tmp.path(), kTableFile), MapGis::kSuccess);
-  fill(writer);
-  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
-  writer.Close();
-  return WrittenFile(tmp.Read());
+  return WrittenFile(terralith::testing::WriteFile(kTableFile, fill));
 }
 
 // The 39 bytes of a field record.
@@ -48,12 +41,6 @@ std::vector<uint8_t> FieldRecord(const std::vector<uint8_t>& name, int8_t type, 
 }
 
 std::vector<uint8_t> Text(const char* s) { return std::vector<uint8_t>(s, s + strlen(s)); }
-
-// The thread's code page for texts is GB2312 (936) while the object lives.
-struct ChineseCodePage {
-  ChineseCodePage() { MapGis::SetThreadCodePage(936); }
-  ~ChineseCodePage() { MapGis::SetThreadCodePage(0); }
-};
 
 }  // namespace
 
@@ -240,14 +227,10 @@ TEST(Records, TheTableLiesInTheSectionOfTheFilesKind) {
   } cases[] = {{0, 2}, {1, 2}, {2, 9}, {7, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    TempFile tmp("kinds.w");
-    MapGis_Writer writer;
-    ASSERT_EQ(writer.Create(tmp.path(), c.kind), MapGis::kSuccess);
-    ASSERT_EQ(writer.AddFieldInfo(L"v", MapGis::kFieldDouble, 8, 0, 0), 1);
-    ASSERT_TRUE(writer.WriteDoubleAttribute(0, 0, 2.5));
-    ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
-    writer.Close();
-    WrittenFile file(tmp.Read());
+    WrittenFile file(terralith::testing::WriteFile(c.kind, [](MapGis_Writer& w) {
+      ASSERT_EQ(w.AddFieldInfo(L"v", MapGis::kFieldDouble, 8, 0, 0), 1);
+      ASSERT_TRUE(w.WriteDoubleAttribute(0, 0, 2.5));
+    }));
     EXPECT_EQ(file.SectionLength(c.section), 348 + 39 + 9 * 2);
     EXPECT_EQ(file.InSection<uint16_t>(c.section, 320), 0x4460);
     EXPECT_EQ(file.InSection<double>(c.section, 348 + 39 + 9 + 1), 2.5);

@@ -21,6 +21,7 @@ using terralith::testing::PointRecord;
 using terralith::testing::PolygonRecord;
 using terralith::testing::SameBytes;
 using terralith::testing::TempFile;
+using terralith::testing::WriteFile;
 
 namespace {
 
@@ -35,16 +36,6 @@ void PolygonsWithAttributes(MapGis_Writer& w) {
     ASSERT_EQ(w.AddPolygonInfo(PolygonRecord(), withHole.get()), MapGis::kSuccess);
     ASSERT_TRUE(w.WriteLongAttribute(i, 0, i * 10));
   }
-}
-
-std::vector<uint8_t> WrittenWith(int kind, const Fill& fill) {
-  TempFile tmp("expected.w");
-  MapGis_Writer writer;
-  EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kSuccess);
-  fill(writer);
-  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
-  writer.Close();
-  return tmp.Read();
 }
 
 }  // namespace
@@ -70,7 +61,7 @@ TEST(WriteFailure, FlushReportsEveryFailedWriteAndALaterFlushRecovers) {
   // lists, the table head, fields and records, 4 index sections.
   EXPECT_EQ(failing, 6u + 2 + 7 + 3 + 4);
   writer.Close();
-  EXPECT_TRUE(SameBytes(tmp.Read(), WrittenWith(2, PolygonsWithAttributes)));
+  EXPECT_TRUE(SameBytes(tmp.Read(), WriteFile(2, PolygonsWithAttributes)));
 }
 
 TEST(WriteFailure, AFailedProjectionWriteIsMadeGoodByFlush) {
@@ -128,8 +119,8 @@ TEST(AllocationFailure, AFailedAddLeavesTheWriterAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::vector<uint8_t> without = WrittenWith(c.kind, c.before);
-    const std::vector<uint8_t> with = WrittenWith(c.kind, [&](MapGis_Writer& w) {
+    const std::vector<uint8_t> without = WriteFile(c.kind, c.before);
+    const std::vector<uint8_t> with = WriteFile(c.kind, [&](MapGis_Writer& w) {
       c.before(w);
       EXPECT_EQ(c.call(w), c.success);
     });

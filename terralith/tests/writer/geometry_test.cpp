@@ -20,24 +20,15 @@ using terralith::testing::LineRecord;
 using terralith::testing::PointRecord;
 using terralith::testing::PolygonRecord;
 using terralith::testing::SameBytes;
-using terralith::testing::TempFile;
 using terralith::testing::WrittenFile;
 
 namespace {
 
 constexpr int kLine = 0, kPoint = 1, kPolygon = 2;
 
-// Creates a file of the kind, lets the test add to it, flushes and returns
-// the file's bytes.
 template <typename AddFeatures>
 WrittenFile Write(int kind, AddFeatures add) {
-  TempFile tmp("features.w");
-  MapGis_Writer writer;
-  EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kSuccess);
-  add(writer);
-  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
-  writer.Close();
-  return WrittenFile(tmp.Read());
+  return WrittenFile(terralith::testing::WriteFile(kind, add));
 }
 
 std::vector<uint8_t> BytesOf(const void* p, size_t n) {

@@ -93,15 +93,6 @@ std::vector<uint8_t> EmptyTableFile() {
   return b.PadTo(1168).data();
 }
 
-std::vector<uint8_t> Written(int kind) {
-  TempFile tmp("empty.wl");
-  MapGis_Writer writer;
-  EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kSuccess);
-  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
-  writer.Close();
-  return tmp.Read();
-}
-
 }  // namespace
 
 TEST(EmptyFile, EveryWritableKindHasItsFixedLayout) {
@@ -111,7 +102,7 @@ TEST(EmptyFile, EveryWritableKindHasItsFixedLayout) {
   } cases[] = {{0, EmptyLineFile()}, {1, EmptyPointFile()}, {2, EmptyPolygonFile()}, {7, EmptyTableFile()}};
   for (const auto& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
-    EXPECT_TRUE(SameBytes(Written(c.kind), c.expected));
+    EXPECT_TRUE(SameBytes(terralith::testing::WriteFile(c.kind, [](MapGis_Writer&) {}), c.expected));
   }
 }
 

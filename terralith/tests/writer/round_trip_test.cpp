@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "fixture.h"
-#include "terralith/codepage.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
 #include "terralith/writer.h"
@@ -16,6 +15,7 @@
 
 using MapGis::MapGis_Reader;
 using MapGis::MapGis_Writer;
+using terralith::testing::ChineseCodePage;
 using terralith::testing::HostGeometry;
 using terralith::testing::LineRecord;
 using terralith::testing::Points;
@@ -28,11 +28,6 @@ namespace {
 // GB2312 texts, as bytes: "Beijing" and "Chinese field" in Chinese.
 const char kBeijing[] = "\xB1\xB1\xBE\xA9";
 const char kChineseValue[] = "\xD6\xD0\xCE\xC4\xD7\xD6\xB6\xCE";
-
-struct ChineseCodePage {
-  ChineseCodePage() { MapGis::SetThreadCodePage(936); }
-  ~ChineseCodePage() { MapGis::SetThreadCodePage(0); }
-};
 
 // A geometry filled by the reader, emptied and destroyed at scope end.
 class ReadGeometry {

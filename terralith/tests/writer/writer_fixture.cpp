@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "fixture.h"
 #include "platform/memory.h"
+#include "terralith/codepage.h"
+#include "terralith/results.h"
 
 namespace terralith::testing {
 
@@ -89,6 +92,19 @@ int32_t WrittenFile::SectionLength(int section) const {
 std::vector<uint8_t> WrittenFile::Section(int section) const {
   return Range(static_cast<size_t>(SectionOffset(section)), static_cast<size_t>(SectionLength(section)));
 }
+
+std::vector<uint8_t> WriteFile(int kind, const std::function<void(MapGis::MapGis_Writer&)>& add) {
+  TempFile tmp("written.w");
+  MapGis::MapGis_Writer writer;
+  EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kSuccess);
+  add(writer);
+  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
+  writer.Close();
+  return tmp.Read();
+}
+
+ChineseCodePage::ChineseCodePage() { MapGis::SetThreadCodePage(936); }
+ChineseCodePage::~ChineseCodePage() { MapGis::SetThreadCodePage(0); }
 
 ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
   size_t common = std::min(actual.size(), expected.size());

@@ -8,6 +8,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "terralith/geometry.h"
 #include "terralith/records.h"
+#include "terralith/writer.h"
 
 namespace terralith::testing {
 
@@ -72,6 +74,16 @@ class WrittenFile {
  private:
   bool InBounds(size_t offset, size_t length) const;
   std::vector<uint8_t> bytes_;
+};
+
+// Creates a file of the kind, lets `add` fill the writer, flushes, closes
+// and returns the file's bytes. Failures of Create and Flush fail the test.
+std::vector<uint8_t> WriteFile(int kind, const std::function<void(MapGis::MapGis_Writer&)>& add);
+
+// The calling thread's code page for texts is GB2312 (936) while it lives.
+struct ChineseCodePage {
+  ChineseCodePage();
+  ~ChineseCodePage();
 };
 
 // Equal sizes and bytes; otherwise says where the first difference lies.
