@@ -159,10 +159,14 @@ TEST(Records, EachTypedWriteStoresTheFieldsBytes) {
       {"bool", 8, 1, [](MapGis_Writer& w, int f) { return w.WriteBoolAttribute(0, f, true); }, {1}},
       {"bool false", 8, 1, [](MapGis_Writer& w, int f) { return w.WriteBoolAttribute(0, f, false); }, {0}},
       {"date", 6, 4,
-       [&](MapGis_Writer& w, int f) { return w.WriteDateAttribute(0, f, reinterpret_cast<const char*>(date)); },
+       [&](MapGis_Writer& w, int f) {
+         return w.WriteDateAttribute(0, f, reinterpret_cast<const char*>(date));
+       },
        {0xE8, 0x07, 3, 15}},
       {"time", 7, 10,
-       [&](MapGis_Writer& w, int f) { return w.WriteTimeAttribute(0, f, reinterpret_cast<const char*>(time)); },
+       [&](MapGis_Writer& w, int f) {
+         return w.WriteTimeAttribute(0, f, reinterpret_cast<const char*>(time));
+       },
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"binary", 15, 16, [&](MapGis_Writer& w, int f) { return w.WriteBinareyAttribute(0, f, binary); },
        std::vector<uint8_t>(binary, binary + 16)},

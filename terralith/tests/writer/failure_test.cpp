@@ -27,6 +27,9 @@ namespace {
 
 using Fill = std::function<void(MapGis_Writer&)>;
 
+// A value write refused for want of memory reads as -9999.
+MapGisLong AsResult(bool written) { return written ? MapGis::kSuccess : MapGis::kOutOfMemory; }
+
 // A polygon file that uses every step of Flush: arcs, polygons, lists,
 // fields and records.
 void PolygonsWithAttributes(MapGis_Writer& w) {
@@ -107,14 +110,14 @@ TEST(AllocationFailure, AFailedAddLeavesTheWriterAsItWas) {
       {"field", 7, [](MapGis_Writer& w) { w.AddFieldInfo(L"a", MapGis::kFieldLong, 4, 0, 0); },
        [](MapGis_Writer& w) { return w.AddFieldInfo(L"b", MapGis::kFieldString, 12, 0, 0); }, 2},
       {"first value", 7, [](MapGis_Writer& w) { w.AddFieldInfo(L"a", MapGis::kFieldLong, 4, 0, 0); },
-       [](MapGis_Writer& w) { return w.WriteLongAttribute(0, 0, 77) ? MapGis::kSuccess : MapGis::kOutOfMemory; },
+       [](MapGis_Writer& w) { return AsResult(w.WriteLongAttribute(0, 0, 77)); },
        MapGis::kSuccess},
       {"value of a new record", 7,
        [](MapGis_Writer& w) {
          w.AddFieldInfo(L"a", MapGis::kFieldLong, 4, 0, 0);
          w.WriteLongAttribute(0, 0, 1);
        },
-       [](MapGis_Writer& w) { return w.WriteLongAttribute(1, 0, 2) ? MapGis::kSuccess : MapGis::kOutOfMemory; },
+       [](MapGis_Writer& w) { return AsResult(w.WriteLongAttribute(1, 0, 2)); },
        MapGis::kSuccess},
   };
   for (const auto& c : cases) {

@@ -83,7 +83,9 @@ TEST(Points, NotesLieBackToBackBehindTheTwoUnusedBytes) {
   MapGis::MAPGIS_PntInfo records[] = {PointRecord(10, 1), PointRecord(2, 5), PointRecord(4, 3)};
   const char* notes[] = {"ab", "c", ""};
   WrittenFile file = Write(kPoint, [&](MapGis_Writer& w) {
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.AddPointInfo(records[i], unused.get(), notes[i]), MapGis::kSuccess);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(w.AddPointInfo(records[i], unused.get(), notes[i]), MapGis::kSuccess);
+    }
   });
 
   EXPECT_TRUE(SameBytes(file.Section(1), {0, 0, 'a', 'b', 'c', 0}));
@@ -102,7 +104,7 @@ TEST(Points, NotesLieBackToBackBehindTheTwoUnusedBytes) {
     stored.noteFlag = records[i].noteFlag;
     EXPECT_TRUE(SameBytes(BytesOf(&stored, sizeof stored), BytesOf(&records[i], sizeof records[i])));
   }
-  EXPECT_TRUE(SameBytes(file.Range(static_cast<size_t>(file.SectionOffset(0)), 93), std::vector<uint8_t>(93, 0)));
+  EXPECT_TRUE(SameBytes(file.Range(file.SectionOffset(0), 93), std::vector<uint8_t>(93, 0)));  // record 0
   EXPECT_EQ(file.At<int32_t>(260), 3);  // featureCount
   EXPECT_EQ(file.At<int32_t>(264), 4);  // featureRecords, record 0 included
   // The y maximum comes from the second point although its x is the smaller.
@@ -285,7 +287,7 @@ TEST(Polygons, EveryRingIsAnArcAndTheListNamesThem) {
   EXPECT_EQ(file.InSection<uint32_t>(11, 12), 0x00010000u);
   // The arc table keeps the size of the polygon table and stays zero.
   EXPECT_EQ(file.SectionLength(2), file.SectionLength(9));
-  EXPECT_TRUE(SameBytes(file.Section(2), std::vector<uint8_t>(static_cast<size_t>(file.SectionLength(2)), 0)));
+  EXPECT_TRUE(SameBytes(file.Section(2), std::vector<uint8_t>(file.Section(9).size(), 0)));
 }
 
 TEST(Polygons, AFurtherOuterRingIsKeptAsARingOfItsOwn) {

@@ -113,7 +113,8 @@ TEST(Lifecycle, CreateTruncatesAtOnceAndAFileClosedWithoutFlushStaysEmpty) {
   ASSERT_EQ(writer.Create(tmp.path(), 1), MapGis::kSuccess);
   EXPECT_TRUE(tmp.Read().empty());
   HostGeometry unused({{0, 0}});
-  EXPECT_EQ(writer.AddPointInfo(terralith::testing::PointRecord(1, 2), unused.get(), "note"), MapGis::kSuccess);
+  EXPECT_EQ(writer.AddPointInfo(terralith::testing::PointRecord(1, 2), unused.get(), "note"),
+            MapGis::kSuccess);
   EXPECT_EQ(writer.AddFieldInfo(L"id", MapGis::kFieldLong, 4, 0, 0), 1);
   EXPECT_TRUE(writer.WriteLongAttribute(0, 0, 7));
   writer.Close();

@@ -106,7 +106,8 @@ std::vector<uint8_t> WriteFile(int kind, const std::function<void(MapGis::MapGis
 ChineseCodePage::ChineseCodePage() { MapGis::SetThreadCodePage(936); }
 ChineseCodePage::~ChineseCodePage() { MapGis::SetThreadCodePage(0); }
 
-::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
+::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual,
+                                     const std::vector<uint8_t>& expected) {
   size_t common = std::min(actual.size(), expected.size());
   for (size_t k = 0; k < common; ++k) {
     if (actual[k] != expected[k]) {

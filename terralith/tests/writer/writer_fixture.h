@@ -87,7 +87,8 @@ struct ChineseCodePage {
 };
 
 // Equal sizes and bytes; otherwise says where the first difference lies.
-::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected);
+::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual,
+                                     const std::vector<uint8_t>& expected);
 
 }  // namespace terralith::testing
 
