@@ -3,6 +3,7 @@
 // collections or to the file assembly.
 #include "terralith/writer.h"
 
+#include <stdint.h>
 #include <string.h>
 
 #include <new>
