@@ -11,6 +11,15 @@
 using terralith::reader::PlainReader;
 
 namespace MapGis {
+namespace {
+
+// The answers of a reader whose state could not be made: no memory for it,
+// and so no file, no table and nothing to read.
+constexpr MapGisLong kNoState = kOutOfMemory;
+constexpr MapGisLong kNoFile = kOutOfRange;
+constexpr int kNoFieldTable = kNoTable;
+
+}  // namespace
 
 MapGis_Reader::MapGis_Reader() : state_(new (std::nothrow) PlainReader) {}
 
@@ -33,7 +42,7 @@ PlainReader* MapGis_Reader::State() {
 
 MapGisLong MapGis_Reader::Open(const wchar_t* path) {
   PlainReader* s = State();
-  return s != nullptr ? s->Open(path) : kOutOfMemory;
+  return s != nullptr ? s->Open(path) : kNoState;
 }
 
 void MapGis_Reader::Close() {
@@ -56,32 +65,32 @@ char MapGis_Reader::GetProjection(MAP_PARAstruct* param) {
 
 MapGisLong MapGis_Reader::GetTicInfo(int index, MAPGIS_Tic_Info* tic) {
   PlainReader* s = State();
-  return s != nullptr ? s->GetTicInfo(index, tic) : kOutOfRange;
+  return s != nullptr ? s->GetTicInfo(index, tic) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::GetPolyLab(int index, MAPGIS_RegExt* label) {
   PlainReader* s = State();
-  return s != nullptr ? s->GetPolyLab(index, label) : kOutOfRange;
+  return s != nullptr ? s->GetPolyLab(index, label) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::ReadPointInfo(int index, MAPGIS_PntInfo* rec, Geometry* geom) {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadPointInfo(index, rec, geom) : kOutOfRange;
+  return s != nullptr ? s->ReadPointInfo(index, rec, geom) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::ReadArcInfo(int index, MAPGIS_LineInfo* rec, Geometry* geom) {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadArcInfo(index, rec, geom) : kOutOfRange;
+  return s != nullptr ? s->ReadArcInfo(index, rec, geom) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::ReadPolygonInfo(int index, MAPGIS_RegInfo* rec, Geometry* geom) {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadPolygonInfo(index, rec, geom) : kOutOfRange;
+  return s != nullptr ? s->ReadPolygonInfo(index, rec, geom) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::GetNoteInfo(int index, char* text) {
   PlainReader* s = State();
-  return s != nullptr ? s->GetNoteInfo(index, text) : kOutOfRange;
+  return s != nullptr ? s->GetNoteInfo(index, text) : kNoFile;
 }
 
 MapGisLong MapGis_Reader::GetFieldCount() {
@@ -96,7 +105,7 @@ MapGisLong MapGis_Reader::GetRecordCount() {
 
 int MapGis_Reader::GetFieldInfo(int field, wchar_t* name, int* width, int* extraWord, int* extraByte) {
   PlainReader* s = State();
-  return s != nullptr ? s->GetFieldInfo(field, name, width, extraWord, extraByte) : kNoTable;
+  return s != nullptr ? s->GetFieldInfo(field, name, width, extraWord, extraByte) : kNoFieldTable;
 }
 
 MapGisLong MapGis_Reader::GetFieldIndex(const wchar_t* name) {
@@ -166,32 +175,32 @@ void* MapGis_Reader::ReadBinareyAttribute(int record, int field) {
 
 MapGisLong MapGis_Reader::ReadHeadInfo() {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadHeadInfo() : kOutOfMemory;
+  return s != nullptr ? s->ReadHeadInfo() : kNoState;
 }
 
 MapGisLong MapGis_Reader::ReadGeomInfo() {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadGeomInfo() : kOutOfMemory;
+  return s != nullptr ? s->ReadGeomInfo() : kNoState;
 }
 
 MapGisLong MapGis_Reader::ReadPolyArc(int arc, MapGisLong* count, double* buffer, int capacity) {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadPolyArc(arc, count, buffer, capacity) : kOutOfMemory;
+  return s != nullptr ? s->ReadPolyArc(arc, count, buffer, capacity) : kNoState;
 }
 
 MapGisLong MapGis_Reader::ReadPolyTopo(MAPGIS_RegInfo polygon, MapGisLong* first, MapGisLong* arcs) {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadPolyTopo(polygon, first, arcs) : kOutOfMemory;
+  return s != nullptr ? s->ReadPolyTopo(polygon, first, arcs) : kNoState;
 }
 
 MapGisLong MapGis_Reader::ReadFieldInfo() {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadFieldInfo() : kOutOfMemory;
+  return s != nullptr ? s->ReadFieldInfo() : kNoState;
 }
 
 MapGisLong MapGis_Reader::ReadCurrentRecord() {
   PlainReader* s = State();
-  return s != nullptr ? s->ReadCurrentRecord() : kOutOfMemory;
+  return s != nullptr ? s->ReadCurrentRecord() : kNoState;
 }
 
 void* MapGis_Reader::ReadAttribute(int record, int field, int typeCode) {
