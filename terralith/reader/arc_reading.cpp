@@ -31,9 +31,9 @@ MapGisLong ReadArcList(VectorFile& file, const MapGis::MAPGIS_RegInfo& polygon, 
   if (entries < 1) return MapGis::kBadArcList;
   if (!file.Holds(kDataSection, offset, entries * kEntryBytes)) return MapGis::kOutOfRange;
   int32_t total = 0;
-  if (file.Read(kDataSection, offset, &total, kEntryBytes) != MapGis::kSuccess ||
-      (entries > 1 &&
-       file.Read(kDataSection, offset + kEntryBytes, arcs, (entries - 1) * kEntryBytes) != MapGis::kSuccess)) {
+  if (file.Read(kDataSection, offset, &total, kEntryBytes) != MapGis::kSuccess) return MapGis::kOutOfRange;
+  int64_t arcBytes = (entries - 1) * kEntryBytes;
+  if (arcBytes > 0 && file.Read(kDataSection, offset + kEntryBytes, arcs, arcBytes) != MapGis::kSuccess) {
     return MapGis::kOutOfRange;
   }
   *first = total;

@@ -53,7 +53,9 @@ MapGisLong AttributeTable::Load(VectorFile& file, int section) {
   if (!Recognised(head)) return MapGis::kNoTable;
 
   int64_t fieldCount = head.fieldCount;
-  if (fieldCount < 0 || !file.Holds(section, kHeadBytes, fieldCount * kFieldBytes)) return MapGis::kOutOfRange;
+  if (fieldCount < 0 || !file.Holds(section, kHeadBytes, fieldCount * kFieldBytes)) {
+    return MapGis::kOutOfRange;
+  }
   // Records are read later, one by one or all at once, into buffers sized by
   // the head: it must not promise more of them, or longer ones, than the
   // section holds.
@@ -84,7 +86,8 @@ void AttributeTable::Clear() {
 }
 
 const MapGis::MAPGIS_Field* AttributeTable::Field(int f) const {
-  return loaded_ && f >= 0 && static_cast<size_t>(f) < fields_.size() ? &fields_[static_cast<size_t>(f)] : nullptr;
+  if (!loaded_ || f < 0 || static_cast<size_t>(f) >= fields_.size()) return nullptr;
+  return &fields_[static_cast<size_t>(f)];
 }
 
 bool AttributeTable::RecordOffset(int64_t n, int64_t* offset) const {

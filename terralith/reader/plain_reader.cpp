@@ -68,12 +68,16 @@ void PlainReader::GetExtentInfo(double* xMin, double* yMin, double* xMax, double
 
 char PlainReader::GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
 
-MapGisLong PlainReader::GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
+MapGisLong PlainReader::GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) {
+  return controlPoints_.Get(file_, i, tic);
+}
 
 // Labels are 16-byte entries read from the start of section 0, one per arc
 // record; polygon i takes entry i.
 MapGisLong PlainReader::GetPolyLab(int i, MapGis::MAPGIS_RegExt* label) {
-  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) return MapGis::kOutOfRange;
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
+    return MapGis::kOutOfRange;
+  }
   if (!labels_.loaded()) {
     MapGisLong loaded = labels_.Load(file_, kRecordSection, 0, file_.counts().featureRecords);
     if (loaded != MapGis::kSuccess) return loaded;
@@ -98,7 +102,9 @@ MapGisLong PlainReader::ReadGeomInfo() {
       break;
     case MapGis::kPolygonFile:
       loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      if (loaded == MapGis::kSuccess) loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      if (loaded == MapGis::kSuccess) {
+        loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      }
       break;
     default:
       break;  // a table file has no records to load
@@ -115,10 +121,9 @@ MapGisLong PlainReader::ReadGeomInfo() {
 
 MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
   if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
-  const MapGis::MAPGIS_PntInfo* point = points_.At(static_cast<int64_t>(i) + 1);
-  if (point == nullptr) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_PntInfo* point = nullptr;
+  MapGisLong found = StoredFeature(points_, i, &point);
+  if (found != MapGis::kSuccess) return found;
   MapGisLong copied = CopyLiveRecord(*point, rec);
   if (copied != MapGis::kSuccess || geom == nullptr) return copied;
   return FillPointGeometry(geom, point->x, point->y);
@@ -126,38 +131,39 @@ MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis
 
 MapGisLong PlainReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
   // On a polygon file the lines are the file's arcs.
-  if (!(IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile)) || !IsFeature(i, file_.counts().featureRecords)) {
+  if (!(IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile)) ||
+      !IsFeature(i, file_.counts().featureRecords)) {
     return MapGis::kOutOfRange;
   }
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
-  const MapGis::MAPGIS_LineInfo* line = lines_.At(static_cast<int64_t>(i) + 1);
-  if (line == nullptr) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_LineInfo* line = nullptr;
+  MapGisLong found = StoredFeature(lines_, i, &line);
+  if (found != MapGis::kSuccess) return found;
   MapGisLong copied = CopyLiveRecord(*line, rec);
   if (copied != MapGis::kSuccess || geom == nullptr) return copied;
   return FillLineGeometry(file_, *line, geom, LineReads::kPerCoordinate);
 }
 
 MapGisLong PlainReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
-  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) return MapGis::kOutOfRange;
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
-  const MapGis::MAPGIS_RegInfo* polygon = polygons_.At(static_cast<int64_t>(i) + 1);
-  if (polygon == nullptr) return MapGis::kOutOfRange;
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
+    return MapGis::kOutOfRange;
+  }
+  const MapGis::MAPGIS_RegInfo* polygon = nullptr;
+  MapGisLong found = StoredFeature(polygons_, i, &polygon);
+  if (found != MapGis::kSuccess) return found;
   return AssemblePolygon(file_, *this, AssemblyRules{}, *polygon, rec, geom);
 }
 
 MapGisLong PlainReader::GetNoteInfo(int i, char* text) {
   if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
   // A note is read whatever the point's status byte says.
-  const MapGis::MAPGIS_PntInfo* point = points_.At(static_cast<int64_t>(i) + 1);
-  if (point == nullptr) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_PntInfo* point = nullptr;
+  MapGisLong found = StoredFeature(points_, i, &point);
+  if (found != MapGis::kSuccess) return found;
   return notes_.Get(file_, *point, text);
 }
 
-MapGisLong PlainReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first, MapGisLong* arcs) {
+MapGisLong PlainReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                                     MapGisLong* arcs) {
   return ReadArcList(file_, polygon, first, arcs);
 }
 

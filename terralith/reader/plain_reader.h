@@ -49,7 +49,8 @@ class PlainReader final : public ArcSource {
   MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
   MapGisLong GetNoteInfo(int i, char* text);
-  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first, MapGisLong* arcs) override;
+  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                          MapGisLong* arcs) override;
   MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
 
   // ---- attributes ----
@@ -73,8 +74,18 @@ class PlainReader final : public ArcSource {
  private:
   bool IsKind(uint16_t kind) const { return file_.HasHead() && file_.kind() == kind; }
   /* True when i names a feature of an array of recordCount records (record 0 included). */
-  static bool IsFeature(int i, int32_t recordCount) { return i >= 0 && i < static_cast<int64_t>(recordCount) - 1; }
+  static bool IsFeature(int i, int32_t recordCount) {
+    return i >= 0 && i < static_cast<int64_t>(recordCount) - 1;
+  }
   void ReleaseTables();
+  /* The stored record of feature i of table, loading the record arrays first. */
+  template <typename Record>
+  MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
+    MapGisLong loaded = ReadGeomInfo();
+    if (loaded != MapGis::kSuccess) return loaded;
+    *record = table.At(static_cast<int64_t>(i) + 1);
+    return *record != nullptr ? MapGis::kSuccess : MapGis::kOutOfRange;
+  }
 
   VectorFile file_;
   bool recordsLoaded_ = false;
@@ -86,7 +97,7 @@ class PlainReader final : public ArcSource {
   NoteTexts notes_;
 
   AttributeTable table_;
-  int32_t currentRecord_ = -1;     // feature record in recordBuffer_, -1 for none
+  int32_t currentRecord_ = -1;  // feature record in recordBuffer_, -1 for none
   std::vector<uint8_t> recordBuffer_;
   ValueBuffer value_;
 };

@@ -32,7 +32,8 @@ RingCount CountRings(const std::vector<MapGisLong>& arcs, size_t n) {
   return count;
 }
 
-MapGisLong FillPolygonHead(MapGis::Geometry* geom, int32_t parts, int32_t vertices, const AssemblyRules& rules) {
+MapGisLong FillPolygonHead(MapGis::Geometry* geom, int32_t parts, int32_t vertices,
+                           const AssemblyRules& rules) {
   geom->shapeType = MapGis::kShapePolygon;
   geom->shapeId = -1;
   geom->partCount = parts;
@@ -49,8 +50,8 @@ MapGisLong FillPolygonHead(MapGis::Geometry* geom, int32_t parts, int32_t vertic
 
 // Reads the arcs in list order into points (vertices pairs); ring starts go
 // into the geometry as the separators pass.
-MapGisLong WalkArcs(ArcSource& source, const AssemblyRules& rules, const std::vector<MapGisLong>& arcs, size_t n,
-                    int32_t vertices, double* points, MapGis::Geometry* geom) {
+MapGisLong WalkArcs(ArcSource& source, const AssemblyRules& rules, const std::vector<MapGisLong>& arcs,
+                    size_t n, int32_t vertices, double* points, MapGis::Geometry* geom) {
   MapGisLong result = MapGis::kSuccess;
   int32_t filled = 0;
   int32_t nextRing = 1;

@@ -29,7 +29,9 @@ const char* ValueBuffer::Text(MapGisLong fetched) {
   return bytes_.data();
 }
 
-void* ValueBuffer::Binary(MapGisLong fetched) { return fetched == MapGis::kSuccess ? bytes_.data() : nullptr; }
+void* ValueBuffer::Binary(MapGisLong fetched) {
+  return fetched == MapGis::kSuccess ? bytes_.data() : nullptr;
+}
 
 void* ValueBuffer::ForType(MapGisLong fetched, int typeCode) {
   if (fetched != MapGis::kSuccess) return nullptr;

@@ -83,7 +83,7 @@ TEST(Table, IsRecognisedByBothSignaturesOnly) {
     EXPECT_EQ(f.reader.GetFieldCount(), c.recognised ? 3 : 0) << c.name;
     EXPECT_EQ(f.reader.GetRecordCount(), c.recognised ? 5 : -1) << c.name;
     EXPECT_EQ(f.reader.GetFieldInfo(0, nullptr, nullptr, nullptr, nullptr),
-              c.recognised ? static_cast<int>(MapGis::kFieldLong) : static_cast<int>(MapGis::kNoTable))
+              c.recognised ? int{MapGis::kFieldLong} : int{MapGis::kNoTable})
         << c.name;
   }
 }
@@ -167,7 +167,8 @@ TEST(Fields, TheHostSeesTheFirstWordOfTheStoredName) {
   for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
     wchar_t name[21];
     wmemset(name, L'#', 21);
-    EXPECT_EQ(f.reader.GetFieldInfo(static_cast<int>(i), name, nullptr, nullptr, nullptr), MapGis::kFieldByte);
+    int type = f.reader.GetFieldInfo(static_cast<int>(i), name, nullptr, nullptr, nullptr);
+    EXPECT_EQ(type, MapGis::kFieldByte) << i;
     EXPECT_EQ(std::wstring(name), cases[i].seen) << i;
   }
 }
@@ -405,7 +406,8 @@ TEST(Values, ReadAttributeTrimsOnlyStringAndTextTypes) {
   EXPECT_EQ(reader.ReadFieldInfo(), MapGis::kSuccess);
   EXPECT_STREQ(static_cast<const char*>(reader.ReadAttribute(0, kString, MapGis::kFieldString)), "AB");
   EXPECT_STREQ(static_cast<const char*>(reader.ReadAttribute(0, kString, MapGis::kFieldText)), "AB");
-  EXPECT_STREQ(static_cast<const char*>(reader.ReadAttribute(0, kString, MapGis::kFieldBinary)), "  AB      ");
+  const void* raw = reader.ReadAttribute(0, kString, MapGis::kFieldBinary);
+  EXPECT_STREQ(static_cast<const char*>(raw), "  AB      ");
   EXPECT_EQ(reader.ReadCurrentRecord(), MapGis::kSuccess);
 }
 

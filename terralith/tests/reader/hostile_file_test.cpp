@@ -43,11 +43,7 @@ VectorFileImage PointFile() {
 
 // ---- Counts, sections and records that lie ----
 
-struct LieCase {
-  const char* name;
-  std::function<VectorFileImage()> file;
-  std::function<MapGisLong(MapGis_Reader&, MapGis::Geometry*)> read;
-};
+using Read = MapGisLong (*)(MapGis_Reader&, MapGis::Geometry*);
 
 MapGisLong ReadLine(MapGis_Reader& r, MapGis::Geometry* g) { return r.ReadArcInfo(0, nullptr, g); }
 MapGisLong ReadPolygon(MapGis_Reader& r, MapGis::Geometry* g) { return r.ReadPolygonInfo(0, nullptr, g); }
@@ -57,57 +53,53 @@ MapGisLong ReadNote(MapGis_Reader& r, MapGis::Geometry*) {
   return r.GetNoteInfo(0, text);
 }
 
-template <typename Change>
-std::function<VectorFileImage()> Lying(VectorFileImage (*base)(), Change change) {
-  return [base, change]() {
-    VectorFileImage image = base();
-    change(image);
-    return image;
-  };
-}
+// A sound file, the lie told in it, and the read that meets the lie.
+struct LieCase {
+  const char* name;
+  VectorFileImage (*file)();
+  Read read;
+  void (*lie)(VectorFileImage&);
+};
 
+using Image = VectorFileImage;
 const LieCase kLies[] = {
-    {"line records beyond the file", Lying(LineFile, [](VectorFileImage& i) { i.counts.featureRecords = 50000000; }),
-     ReadLine},
-    {"largest line record count", Lying(LineFile, [](VectorFileImage& i) { i.counts.featureRecords = INT_MAX; }),
-     ReadLine},
-    {"point records beyond the section",
-     Lying(PointFile, [](VectorFileImage& i) { i.entryOverrides[0] = {817, 93 * 2, -1}; }), ReadPoint},
-    {"polygon records beyond the file",
-     Lying(PolygonFile, [](VectorFileImage& i) { i.counts.regionRecords = 40000000; }), ReadPolygon},
-    {"arc record count negative", Lying(PolygonFile, [](VectorFileImage& i) { i.counts.featureRecords = -4; }),
-     ReadPolygon},
-    {"record section beyond the file",
-     Lying(LineFile, [](VectorFileImage& i) { i.entryOverrides[0] = {100000, 171, -1}; }), ReadLine},
-    {"record section at a negative offset",
-     Lying(LineFile, [](VectorFileImage& i) { i.entryOverrides[0] = {-100, 171, -1}; }), ReadLine},
-    {"record section with a negative length",
-     Lying(LineFile, [](VectorFileImage& i) { i.entryOverrides[0] = {817, -171, -1}; }), ReadLine},
-    {"no directory", Lying(LineFile, [](VectorFileImage& i) { i.head.directoryCount = 0; }), ReadLine},
-    {"no data section", Lying(LineFile, [](VectorFileImage& i) { i.head.directoryCount = 1; }), ReadLine},
-    {"data section beyond the file",
-     Lying(LineFile, [](VectorFileImage& i) { i.entryOverrides[1] = {2000000000, 82, -1}; }), ReadLine},
-    {"huge point count", Lying(LineFile, [](VectorFileImage& i) { i.section(0).Set<int32_t>(57 + 10, 1 << 28); }),
-     ReadLine},
-    {"negative point count", Lying(LineFile, [](VectorFileImage& i) { i.section(0).Set<int32_t>(57 + 10, -3); }),
-     ReadLine},
-    {"negative data offset", Lying(LineFile, [](VectorFileImage& i) { i.section(0).Set<int32_t>(57 + 14, -16); }),
-     ReadLine},
-    {"points past the data section's end",
-     Lying(LineFile, [](VectorFileImage& i) { i.section(0).Set<int32_t>(57 + 10, 6); }), ReadLine},
-    {"huge arc list", Lying(PolygonFile, [](VectorFileImage& i) { i.section(8).Set<int32_t>(41, 1 << 29); }),
-     ReadPolygon},
-    {"arc list at a negative offset",
-     Lying(PolygonFile, [](VectorFileImage& i) { i.section(8).Set<int32_t>(45, -4); }), ReadPolygon},
-    {"note beyond the data section",
-     Lying(PointFile, [](VectorFileImage& i) { i.section(0).Set<int32_t>(93 + 3, 1 << 30); }), ReadNote},
-    {"data section too short for the notes",
-     Lying(PointFile, [](VectorFileImage& i) { i.entryOverrides[1] = {1003, 5, -1}; }), ReadNote},
+    {"line records beyond the file", LineFile, ReadLine,
+     [](Image& i) { i.counts.featureRecords = 50000000; }},
+    {"largest line record count", LineFile, ReadLine, [](Image& i) { i.counts.featureRecords = INT_MAX; }},
+    {"point records beyond the section", PointFile, ReadPoint,
+     [](Image& i) { i.entryOverrides[0] = {817, 93 * 2, -1}; }},
+    {"polygon records beyond the file", PolygonFile, ReadPolygon,
+     [](Image& i) { i.counts.regionRecords = 40000000; }},
+    {"arc record count negative", PolygonFile, ReadPolygon, [](Image& i) { i.counts.featureRecords = -4; }},
+    {"record section beyond the file", LineFile, ReadLine,
+     [](Image& i) { i.entryOverrides[0] = {100000, 171, -1}; }},
+    {"record section at a negative offset", LineFile, ReadLine,
+     [](Image& i) { i.entryOverrides[0] = {-100, 171, -1}; }},
+    {"record section with a negative length", LineFile, ReadLine,
+     [](Image& i) { i.entryOverrides[0] = {817, -171, -1}; }},
+    {"no directory", LineFile, ReadLine, [](Image& i) { i.head.directoryCount = 0; }},
+    {"no data section", LineFile, ReadLine, [](Image& i) { i.head.directoryCount = 1; }},
+    {"data section beyond the file", LineFile, ReadLine,
+     [](Image& i) { i.entryOverrides[1] = {2000000000, 82, -1}; }},
+    {"huge point count", LineFile, ReadLine, [](Image& i) { i.section(0).Set<int32_t>(57 + 10, 1 << 28); }},
+    {"negative point count", LineFile, ReadLine, [](Image& i) { i.section(0).Set<int32_t>(57 + 10, -3); }},
+    {"negative data offset", LineFile, ReadLine, [](Image& i) { i.section(0).Set<int32_t>(57 + 14, -16); }},
+    {"points past the data section's end", LineFile, ReadLine,
+     [](Image& i) { i.section(0).Set<int32_t>(57 + 10, 6); }},
+    {"huge arc list", PolygonFile, ReadPolygon, [](Image& i) { i.section(8).Set<int32_t>(41, 1 << 29); }},
+    {"arc list at a negative offset", PolygonFile, ReadPolygon,
+     [](Image& i) { i.section(8).Set<int32_t>(45, -4); }},
+    {"note beyond the data section", PointFile, ReadNote,
+     [](Image& i) { i.section(0).Set<int32_t>(93 + 3, 1 << 30); }},
+    {"data section too short for the notes", PointFile, ReadNote,
+     [](Image& i) { i.entryOverrides[1] = {1003, 5, -1}; }},
 };
 
 TEST(LyingFiles, AreRefusedWithoutTouchingTheGeometry) {
   for (const LieCase& c : kLies) {
-    OpenedFile f(c.file());
+    VectorFileImage image = c.file();
+    c.lie(image);
+    OpenedFile f(image);
     ASSERT_EQ(f.opened, MapGis::kSuccess) << c.name;
     auto g = NewGeometry();
     g->shapeType = 42;
@@ -214,7 +206,9 @@ std::string Digest(const MapGis::Geometry& g) {
   for (int k = 0; k < g.partCount && g.partStart != nullptr && g.partType != nullptr; ++k) {
     out << g.partStart[k] << ':' << g.partType[k] << ',';
   }
-  for (int k = 0; k < g.pointCount && g.x != nullptr && g.y != nullptr; ++k) out << g.x[k] << ' ' << g.y[k] << ',';
+  for (int k = 0; k < g.pointCount && g.x != nullptr && g.y != nullptr; ++k) {
+    out << g.x[k] << ' ' << g.y[k] << ',';
+  }
   return out.str();
 }
 
@@ -332,7 +326,7 @@ TEST(InjectedFailures, AreReportedAndTheReaderRecovers) {
         MapGis::EmptyGeometry(g.get());
         if (got.result == expected.result && got.digest == expected.digest) break;  // nothing failed
         ++failures;
-        EXPECT_NE(got.result, MapGis::kSuccess) << s.name << ": " << kindName << " " << nth << " failed unreported";
+        EXPECT_NE(got.result, MapGis::kSuccess) << s.name << ": " << kindName << " " << nth << " unreported";
         Outcome again = s.run(reader, file.path(), g.get());
         MapGis::EmptyGeometry(g.get());
         EXPECT_EQ(again.result, expected.result) << s.name << ": after " << kindName << " " << nth;
