@@ -30,7 +30,8 @@ class AttributeTableImage {
 
   // Adds a field; name holds the stored bytes (at most 20 are kept). Returns
   // the field's index.
-  int AddField(const std::string& name, int8_t type, int16_t width, int16_t extraWord = 0, int8_t extraByte = 0);
+  int AddField(const std::string& name, int8_t type, int16_t width, int16_t extraWord = 0,
+               int8_t extraByte = 0);
   // Adds a feature record (status byte 1, values zero); returns its index.
   int AddRecord();
 

@@ -102,7 +102,8 @@ int32_t VectorFileImage::AddInts(const std::vector<int32_t>& values) {
   return offset;
 }
 
-int32_t VectorFileImage::AddPoint(double x, double y, const std::string& note, MapGis::MAPGIS_PntInfo record) {
+int32_t VectorFileImage::AddPoint(double x, double y, const std::string& note,
+                                  MapGis::MAPGIS_PntInfo record) {
   record.x = x;
   record.y = y;
   record.noteLength = static_cast<int16_t>(note.size());
