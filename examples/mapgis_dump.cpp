@@ -34,8 +34,11 @@ void PrintPoints(const Geometry* g) {
   for (int p = 0; p < g->partCount || (p == 0 && g->partCount == 0); ++p) {
     int start = g->partCount > 0 ? g->partStart[p] : 0;
     int end = (g->partCount > 0 && p + 1 < g->partCount) ? g->partStart[p + 1] : g->pointCount;
-    if (g->partCount > 1) printf("    ring %d (%s):", p, g->partType[p] == kPartOuterRing ? "outer" : "hole");
-    else printf("    points:");
+    if (g->shapeType == kShapePolygon) {
+      printf("    ring %d (%s):", p, g->partType[p] == kPartOuterRing ? "outer" : "hole");
+    } else {
+      printf("    points:");
+    }
     for (int i = start; i < end; ++i) printf(" (%.6g %.6g)", g->x[i], g->y[i]);
     printf("\n");
   }

@@ -1,0 +1,139 @@
+// mapgis-copy: reads a MapGIS vector file and writes it again, feature by
+// feature, with its projection and attribute table.
+//
+// An example host of Terralith that both reads and writes, as a converter does:
+//
+//   mapgis-copy SOURCE TARGET
+//
+// Deleted features are left out. Attribute values are copied as their stored
+// bytes, whatever their type, so nothing is reformatted on the way.
+
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "terralith/terralith.h"
+#include "text_output.h"
+
+using namespace MapGis;
+
+namespace {
+
+int KindOf(int shapeType) {
+  switch (shapeType) {
+    case kShapePoint: return kPointFile;
+    case kShapeLine: return kLineFile;
+    case kShapePolygon: return kPolygonFile;
+    default: return kTableFile;
+  }
+}
+
+struct Field {
+  int width;
+};
+
+// Declares the source's fields in the target; returns their widths.
+std::vector<Field> CopyFields(MapGis_Reader& reader, MapGis_Writer& writer) {
+  std::vector<Field> fields;
+  int count = reader.GetFieldCount();
+  for (int f = 0; f < count; ++f) {
+    wchar_t name[64] = {0};
+    int width = 0, extraWord = 0, extraByte = 0;
+    int type = reader.GetFieldInfo(f, name, &width, &extraWord, &extraByte);
+    writer.AddFieldInfo(name, type, width, extraWord, extraByte);
+    fields.push_back({width});
+  }
+  return fields;
+}
+
+void CopyValues(MapGis_Reader& reader, MapGis_Writer& writer, const std::vector<Field>& fields, int from,
+                int to) {
+  for (size_t f = 0; f < fields.size(); ++f) {
+    // The value buffer holds the field's raw bytes, whatever its type.
+    void* bytes = reader.ReadBinareyAttribute(from, static_cast<int>(f));
+    if (bytes != nullptr) writer.WriteBinareyAttribute(to, static_cast<int>(f), bytes);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: mapgis-copy SOURCE TARGET\n");
+    return 2;
+  }
+  std::wstring source = example::PathFromArgument(argv[1]);
+  std::wstring target = example::PathFromArgument(argv[2]);
+
+  MapGis_Reader reader;
+  MapGisLong rc = reader.Open(source.c_str());
+  if (rc != kSuccess) {
+    fprintf(stderr, "mapgis-copy: cannot read %s (result %ld)\n", argv[1], static_cast<long>(rc));
+    return 1;
+  }
+  int count = 0, shapeType = -1;
+  reader.GetInfo(&count, &shapeType, nullptr);
+
+  MapGis_Writer writer;
+  rc = writer.Create(target.c_str(), KindOf(shapeType));
+  if (rc != kSuccess) {
+    fprintf(stderr, "mapgis-copy: cannot create %s (result %ld)\n", argv[2], static_cast<long>(rc));
+    return 1;
+  }
+  MAP_PARAstruct projection;
+  reader.GetProjection(&projection);
+  writer.WriteProjection(&projection);
+  std::vector<Field> fields = CopyFields(reader, writer);
+  int records = reader.GetRecordCount();
+
+  Geometry* g = CreateGeometry();
+  if (g == nullptr) return 1;
+  int written = 0;
+  int features = shapeType == -1 ? records : count;
+  for (int i = 0; i < features; ++i) {
+    EmptyGeometry(g);
+    switch (shapeType) {
+      case kShapePoint: {
+        MAPGIS_PntInfo rec;
+        char note[260] = {0};
+        rc = reader.ReadPointInfo(i, &rec, g);
+        if (rc == kSuccess) rc = reader.GetNoteInfo(i, note);
+        if (rc == kSuccess) writer.AddPointInfo(rec, g, note);
+        break;
+      }
+      case kShapeLine: {
+        MAPGIS_LineInfo rec;
+        rc = reader.ReadArcInfo(i, &rec, g);
+        if (rc == kSuccess) writer.AddArcInfo(rec, g, 0);
+        break;
+      }
+      case kShapePolygon: {
+        MAPGIS_RegInfo rec;
+        rc = reader.ReadPolygonInfo(i, &rec, g);
+        if (rc == kSuccess) writer.AddPolygonInfo(rec, g);
+        break;
+      }
+      default:
+        rc = kSuccess;
+    }
+    if (rc == kDeleted) continue;
+    if (rc != kSuccess) {
+      fprintf(stderr, "mapgis-copy: feature %d unreadable (result %ld)\n", i, static_cast<long>(rc));
+      DestroyGeometry(g);
+      return 1;
+    }
+    if (i < records) CopyValues(reader, writer, fields, i, written);
+    ++written;
+  }
+  DestroyGeometry(g);
+
+  rc = writer.Flush();
+  writer.Close();
+  if (rc != kSuccess) {
+    fprintf(stderr, "mapgis-copy: writing %s failed (result %ld)\n", argv[2], static_cast<long>(rc));
+    return 1;
+  }
+  printf("%s: %d features written\n", argv[2], written);
+  return 0;
+}
