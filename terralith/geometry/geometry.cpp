@@ -9,14 +9,24 @@
 
 namespace MapGis {
 
-Geometry* CreateGeometry() {
-  void* block = terralith::platform::AllocZeroed(1, sizeof(Geometry));
-  if (block == nullptr) return nullptr;
-  // The constructor sets every member itself: the compiler may treat the
-  // storage as undefined when an object's lifetime begins, so the zeroed
-  // block alone would not be enough.
-  return new (block) Geometry();
-}
+// Geometry's constructor and destructor are private, so that hosts obtain and
+// release geometries only through the two functions below.
+struct GeometryLifetime {
+  static Geometry* Create() {
+    void* block = terralith::platform::AllocZeroed(1, sizeof(Geometry));
+    if (block == nullptr) return nullptr;
+    // The constructor sets every member itself: the compiler may treat the
+    // storage as undefined when an object's lifetime begins, so the zeroed
+    // block alone would not be enough.
+    return new (block) Geometry();
+  }
+  static void Destroy(Geometry* g) {
+    g->~Geometry();
+    free(g);
+  }
+};
+
+Geometry* CreateGeometry() { return GeometryLifetime::Create(); }
 
 void EmptyGeometry(Geometry* g) {
   if (g == nullptr) return;
@@ -35,8 +45,7 @@ void EmptyGeometry(Geometry* g) {
 void DestroyGeometry(Geometry* g) {
   if (g == nullptr) return;
   EmptyGeometry(g);
-  g->~Geometry();
-  free(g);
+  GeometryLifetime::Destroy(g);
 }
 
 }  // namespace MapGis

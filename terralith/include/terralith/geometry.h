@@ -82,8 +82,9 @@ class TERRALITH_API Geometry {
         pointCount(0), x(nullptr), y(nullptr), z(nullptr), m(nullptr),
         xMin(0), yMin(0), zMin(0), mMin(0), xMax(0), yMax(0), zMax(0), mMax(0) {}
   ~Geometry() {}
-  friend Geometry* CreateGeometry();
-  friend void DestroyGeometry(Geometry*);
+  // The library's own construction and release, behind CreateGeometry and
+  // DestroyGeometry.
+  friend struct GeometryLifetime;
 };
 
 /* ---- Measures: read-only, no allocation ---- */
