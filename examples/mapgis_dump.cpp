@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   printf("projection: type %d, scale factor %g\n", projectionType, projection.scaleFactor);
 
   int fields = reader.GetFieldCount();
-  printf("attributes: %d fields, %d records\n", fields, reader.GetRecordCount());
+  printf("attributes: %d fields, %ld records\n", fields, static_cast<long>(reader.GetRecordCount()));
   for (int f = 0; f < fields; ++f) {
     wchar_t name[64] = {0};
     int width = 0;

@@ -26,7 +26,7 @@ class File {
   /* Opens an existing file read-only, sharing read access with others. */
   bool OpenForReading(const wchar_t* path);
   /* Creates the file, or truncates it when it exists, for writing. While it is
-   * open, others may write it but not read it (on Windows). */
+   * open, others may read and write it. */
   bool CreateForWriting(const wchar_t* path);
   /* Opens an existing file for reading and writing, without truncating it;
    * others may read and write it at the same time. */

@@ -24,10 +24,10 @@ constexpr size_t kMaxChunk = 1u << 30;
 bool File::RawOpen(const wchar_t* path, Mode mode) {
   DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
   if (mode == Mode::kCreate) {
-    // A file being written may be written by others too, but not read: a
-    // reader would see it half assembled.
+    // Others may write a file being assembled, and read it (a host or a test
+    // may look at its progress).
     access = GENERIC_READ | GENERIC_WRITE;
-    share = FILE_SHARE_WRITE;
+    share = FILE_SHARE_READ | FILE_SHARE_WRITE;
     disposition = CREATE_ALWAYS;
   } else if (mode == Mode::kUpdate) {
     access = GENERIC_READ | GENERIC_WRITE;
