@@ -76,7 +76,11 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
     memcpy(buffer, buffer_.data() + (offset - bufferStart_), length);
     return true;
   }
-  // Large reads go straight to the file.
+  // Large reads go straight to the file (and every read, in the benchmark
+  // build that measures what the buffer saves).
+#if defined(TERRALITH_UNBUFFERED_READS)
+  return RawRead(offset, buffer, length);
+#endif
   if (length >= kBufferSize / 2) return RawRead(offset, buffer, length);
 
   // Refill the buffer from the offset asked for; the tail of the file may be
