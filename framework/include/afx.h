@@ -1,0 +1,6 @@
+// Core of the framework: objects and run-time classes, CString, files.
+#pragma once
+#include <panelframe/config.h>
+#include <panelframe/object.h>
+#include <panelframe/cstring.h>
+#include <panelframe/file.h>

@@ -1,0 +1,4 @@
+// Common dialogs: CColorDialog.
+#pragma once
+#include <afxwin.h>
+#include <panelframe/color_dialog.h>

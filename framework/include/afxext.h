@@ -1,0 +1,4 @@
+// Extensions: CBitmapButton.
+#pragma once
+#include <afxwin.h>
+#include <panelframe/bitmap_button.h>

@@ -1,0 +1,3 @@
+// Framework messages: WM_INITIALUPDATE.
+#pragma once
+#include <afxwin.h>

@@ -1,0 +1,15 @@
+// Windows, device contexts, GDI objects, controls, dialogs, frames and views,
+// the application and message maps.
+#pragma once
+#include <afx.h>
+#include <afxcoll.h>
+#include <panelframe/types.h>
+#include <panelframe/gdi.h>
+#include <panelframe/dc.h>
+#include <panelframe/msgmap.h>
+#include <panelframe/module.h>
+#include <panelframe/wnd.h>
+#include <panelframe/controls.h>
+#include <panelframe/dialog.h>
+#include <panelframe/frame_view.h>
+#include <panelframe/app.h>

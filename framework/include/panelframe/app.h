@@ -1,0 +1,95 @@
+// The application: CWinThread, CWinApp, the message pump with
+// PreTranslateMessage, the wait cursor and message boxes.
+//
+// A program with a CWinApp object links panelframe_main, whose WinMain runs
+// AfxWinMain: InitInstance, then Run (the message loop), then ExitInstance.
+// Without a CWinApp (a test, a host with its own WinMain) the framework works
+// the same; AfxGetApp() is then NULL and AfxPumpMessage gives the same
+// PreTranslateMessage walk.
+#pragma once
+#include <panelframe/module.h>
+#include <panelframe/msgmap.h>
+
+class CWnd;
+
+class PANELFRAME_API CWinThread : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinThread)
+
+ public:
+  CWinThread();
+
+  virtual BOOL InitInstance();
+  virtual int ExitInstance();
+  // The message loop: pumps until WM_QUIT, idling in between.
+  virtual int Run();
+  // Offers a message to the windows it is for before it is dispatched.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Gets, translates and dispatches one message; FALSE on WM_QUIT.
+  virtual BOOL PumpMessage();
+  // Idle-time work (deleting temporary objects); TRUE for more idle calls.
+  virtual BOOL OnIdle(LONG lCount);
+  virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+
+  CWnd* m_pMainWnd;
+  int m_nExitCode;
+};
+
+class PANELFRAME_API CWinApp : public CWinThread {
+  DECLARE_DYNAMIC(CWinApp)
+
+ public:
+  // The one application object of the process.
+  explicit CWinApp(LPCWSTR lpszAppName = NULL);
+  ~CWinApp() override;
+
+  HCURSOR LoadCursor(LPCWSTR lpszResourceName) const;
+  HCURSOR LoadCursor(UINT nIDResource) const { return LoadCursor(MAKEINTRESOURCEW(nIDResource)); }
+  HCURSOR LoadStandardCursor(LPCWSTR lpszCursorName) const { return ::LoadCursorW(nullptr, lpszCursorName); }
+  HICON LoadIcon(LPCWSTR lpszResourceName) const;
+  HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCEW(nIDResource)); }
+  HICON LoadStandardIcon(LPCWSTR lpszIconName) const { return ::LoadIconW(nullptr, lpszIconName); }
+
+  // 1 shows the wait cursor (nesting), -1 undoes one, 0 shows it again.
+  virtual void DoWaitCursor(int nCode);
+  void BeginWaitCursor() { DoWaitCursor(1); }
+  void EndWaitCursor() { DoWaitCursor(-1); }
+  void RestoreWaitCursor() { DoWaitCursor(0); }
+
+  LPCWSTR m_pszAppName;
+  HINSTANCE m_hInstance;
+  LPWSTR m_lpCmdLine;  // the command line after the program name
+  int m_nCmdShow;
+};
+
+// Shows (1), hides (-1) or restores (0) the wait cursor; what CWinApp's
+// DoWaitCursor does, also without an application object.
+PANELFRAME_API void AFXAPI AfxDoWaitCursor(int nCode);
+
+// Shows the wait cursor for its lifetime.
+class PANELFRAME_API CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  // Shows it again after something (a message box) changed the cursor.
+  void Restore();
+};
+
+PANELFRAME_API CWinApp* AFXAPI AfxGetApp();
+PANELFRAME_API CWnd* AFXAPI AfxGetMainWnd();
+// Runs the application object; lpCmdLine is the command line after the program name.
+PANELFRAME_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);
+// The PreTranslateMessage walk for one message, with or without a CWinApp.
+PANELFRAME_API BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
+// Gets and handles one message as the application's loop does; FALSE on WM_QUIT.
+PANELFRAME_API BOOL AFXAPI AfxPumpMessage();
+PANELFRAME_API void AFXAPI AfxPostQuitMessage(int nExitCode);
+// Temporary wrappers made by FromHandle live until the temporary maps are
+// unlocked at idle time (AfxUnlockTempMaps with bDeleteTemps).
+PANELFRAME_API void AFXAPI AfxLockTempMaps();
+PANELFRAME_API BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
+
+// A message box owned by the active window, titled with the application's name.
+PANELFRAME_API int AFXAPI AfxMessageBox(LPCWSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+PANELFRAME_API int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = UINT(-1));

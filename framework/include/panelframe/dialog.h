@@ -1,0 +1,89 @@
+// CDialog (from a dialog template, modal or modeless) and dialog data
+// exchange (DoDataExchange with DDX_Control, DDX_Text, DDX_Check).
+//
+// Templates are found in the application or, through the resource chain, in
+// a registered extension library. DoModal runs the framework's own modal
+// loop, so PreTranslateMessage of the dialog (and of its controls) sees
+// every message, as with a modeless dialog.
+#pragma once
+#include <panelframe/wnd.h>
+
+class PANELFRAME_API CDialog : public CWnd {
+  DECLARE_DYNAMIC(CDialog)
+
+ public:
+  CDialog();
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = NULL);
+  explicit CDialog(LPCWSTR lpszTemplateName, CWnd* pParentWnd = NULL);
+
+  // Modeless: creates the dialog window (as a child when the template says WS_CHILD).
+  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
+  virtual BOOL Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd = NULL);
+  virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL, HINSTANCE hInst = NULL);
+  // Modal: disables the owner, runs until EndDialog, returns its result
+  // (-1 when the dialog could not be created).
+  virtual INT_PTR DoModal();
+  // Ends a modal dialog with nResult; hides a modeless one.
+  void EndDialog(int nResult);
+
+  virtual BOOL OnInitDialog();
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+
+  void NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
+  void PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
+  void GotoDlgCtrl(CWnd* pWndCtrl);
+  void SetDefID(UINT nID) { ::SendMessageW(m_hWnd, DM_SETDEFID, nID, 0); }
+  DWORD GetDefID() const { return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0)); }
+
+  LPCWSTR m_lpszTemplateName;
+  UINT m_nIDHelp;
+  CWnd* m_pParentWnd;
+
+ protected:
+  // IDOK: UpdateData(TRUE), then EndDialog(IDOK). IDCANCEL: EndDialog(IDCANCEL).
+  virtual void OnOK();
+  virtual void OnCancel();
+  // Runs the modal loop until EndDialog; the dialog's result.
+  int RunModalLoop();
+  void EndModalLoop(int nResult);
+  // Keyboard navigation of the dialog for messages to it or its controls.
+  BOOL PreTranslateInput(MSG* pMsg);
+
+  afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+
+  int m_nModalResult;
+  BOOL m_bInModalLoop;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  BOOL CreateFromTemplate(LPCWSTR lpszTemplateName, CWnd* pParentWnd);
+};
+
+// The state of one UpdateData: the direction and the dialog.
+class PANELFRAME_API CDataExchange {
+ public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+
+  // The control nIDC, made the one a failure reports; NULL (and failure)
+  // when there is none.
+  HWND PrepareCtrl(int nIDC);
+  HWND PrepareEditCtrl(int nIDC);
+  // Marks the exchange failed and gives the last control the focus. Later
+  // exchanges of the same UpdateData do nothing.
+  void Fail();
+
+  BOOL m_bSaveAndValidate;
+  CWnd* m_pDlgWnd;
+  HWND m_hWndLastControl;
+  BOOL m_bEditLastControl;
+  BOOL m_bFailed;
+};
+
+// Subclasses control nIDC with rControl (once; later calls do nothing).
+PANELFRAME_API void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// An integer; text that is not one fails the exchange with a message box.
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+// The check state of a check box (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
+PANELFRAME_API void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);

@@ -1,0 +1,185 @@
+// CWinThread, CWinApp and the message pump.
+#include <afxwin.h>
+
+#include "thread_state.h"
+
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+namespace {
+
+// The walk every pump runs: the target window and its parents up to the main
+// window, then the main window for messages of other top-level windows.
+BOOL PreTranslateWalk(MSG* pMsg) {
+  CWnd* main = AfxGetMainWnd();
+  HWND mainWindow = main != nullptr ? main->m_hWnd : nullptr;
+  if (CWnd::WalkPreTranslateTree(mainWindow, pMsg)) return TRUE;
+  if (mainWindow != nullptr && pMsg->hwnd != nullptr && ::GetAncestor(pMsg->hwnd, GA_ROOTOWNER) != mainWindow) {
+    return main->PreTranslateMessage(pMsg);
+  }
+  return FALSE;
+}
+
+// One message through the walk and the dispatch; FALSE on WM_QUIT, which
+// is put back for every loop still running outside this one.
+BOOL PumpOne(CWinThread* thread) {
+  MSG msg;
+  if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+    ::PostQuitMessage(static_cast<int>(msg.wParam));
+    if (thread != nullptr) thread->m_nExitCode = static_cast<int>(msg.wParam);
+    return FALSE;
+  }
+  if (!AfxPreTranslateMessage(&msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+CWinThread::CWinThread() : m_pMainWnd(nullptr), m_nExitCode(0) {}
+
+BOOL CWinThread::InitInstance() { return FALSE; }
+
+int CWinThread::ExitInstance() { return m_nExitCode; }
+
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) { return PreTranslateWalk(pMsg); }
+
+BOOL CWinThread::PumpMessage() { return PumpOne(this); }
+
+BOOL CWinThread::OnIdle(LONG) {
+  AfxLockTempMaps();
+  AfxUnlockTempMaps(TRUE);
+  return FALSE;
+}
+
+int CWinThread::Run() {
+  for (;;) {
+    MSG msg;
+    LONG idleCount = 0;
+    while (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(idleCount++)) {
+    }
+    do {
+      if (!PumpMessage()) return ExitInstance();
+    } while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+  }
+}
+
+CWinApp::CWinApp(LPCWSTR lpszAppName)
+    : m_pszAppName(lpszAppName), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL) {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  state->m_pCurrentWinApp = this;
+  state->m_lpszCurrentAppName = lpszAppName;
+}
+
+CWinApp::~CWinApp() {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  if (state->m_pCurrentWinApp == this) {
+    state->m_pCurrentWinApp = nullptr;
+    state->m_lpszCurrentAppName = nullptr;
+  }
+}
+
+HCURSOR CWinApp::LoadCursor(LPCWSTR lpszResourceName) const {
+  return ::LoadCursorW(AfxFindResourceHandle(lpszResourceName, RT_GROUP_CURSOR), lpszResourceName);
+}
+
+HICON CWinApp::LoadIcon(LPCWSTR lpszResourceName) const {
+  return ::LoadIconW(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
+}
+
+void CWinApp::DoWaitCursor(int nCode) { AfxDoWaitCursor(nCode); }
+
+void AFXAPI AfxDoWaitCursor(int nCode) {
+  pf::ThreadState* state = pf::ThreadState::Get();
+  if (nCode > 0) {
+    HCURSOR previous = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+    if (state->nWaitCursorCount++ == 0) state->hcurWaitRestore = previous;
+  } else if (nCode < 0) {
+    if (state->nWaitCursorCount > 0 && --state->nWaitCursorCount == 0) ::SetCursor(state->hcurWaitRestore);
+  } else if (state->nWaitCursorCount > 0) {
+    ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+  }
+}
+
+CWaitCursor::CWaitCursor() {
+  if (CWinApp* app = AfxGetApp()) {
+    app->BeginWaitCursor();
+  } else {
+    AfxDoWaitCursor(1);
+  }
+}
+
+CWaitCursor::~CWaitCursor() {
+  if (CWinApp* app = AfxGetApp()) {
+    app->EndWaitCursor();
+  } else {
+    AfxDoWaitCursor(-1);
+  }
+}
+
+void CWaitCursor::Restore() {
+  if (CWinApp* app = AfxGetApp()) {
+    app->RestoreWaitCursor();
+  } else {
+    AfxDoWaitCursor(0);
+  }
+}
+
+CWinApp* AFXAPI AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+
+CWnd* AFXAPI AfxGetMainWnd() {
+  CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->GetMainWnd() : nullptr;
+}
+
+BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg) {
+  CWinApp* app = AfxGetApp();
+  return app != nullptr ? app->PreTranslateMessage(pMsg) : PreTranslateWalk(pMsg);
+}
+
+BOOL AFXAPI AfxPumpMessage() { return PumpOne(AfxGetApp()); }
+
+void AFXAPI AfxPostQuitMessage(int nExitCode) { ::PostQuitMessage(nExitCode); }
+
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmdShow) {
+  AFX_MODULE_STATE* state = AfxGetModuleState();
+  if (state->m_hCurrentResourceHandle == state->m_hCurrentInstanceHandle) state->m_hCurrentResourceHandle = hInstance;
+  state->m_hCurrentInstanceHandle = hInstance;
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) return -1;
+  app->m_hInstance = hInstance;
+  app->m_lpCmdLine = lpCmdLine;
+  app->m_nCmdShow = nCmdShow;
+  if (app->m_pszAppName == nullptr) {
+    // The program's file name without its extension.
+    static wchar_t name[MAX_PATH];
+    ::GetModuleFileNameW(hInstance, name, MAX_PATH);
+    wchar_t* base = name;
+    for (wchar_t* p = name; *p != 0; ++p) {
+      if (*p == L'\\' || *p == L'/') base = p + 1;
+    }
+    if (wchar_t* dot = wcsrchr(base, L'.')) *dot = 0;
+    app->m_pszAppName = base;
+  }
+  state->m_lpszCurrentAppName = app->m_pszAppName;
+  if (!app->InitInstance()) {
+    if (app->m_pMainWnd != nullptr) app->m_pMainWnd->DestroyWindow();
+    return app->ExitInstance();
+  }
+  return app->Run();
+}
+
+int AFXAPI AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT) {
+  CWnd* owner = CWnd::GetSafeOwner();
+  HWND ownerWindow = owner != nullptr ? owner->m_hWnd : ::GetActiveWindow();
+  LPCWSTR title = AfxGetAppName();
+  return ::MessageBoxW(ownerWindow, lpszText, title, nType);
+}
+
+int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
+  CString text;
+  text.LoadString(nIDPrompt);
+  return AfxMessageBox(text, nType, nIDHelp);
+}

@@ -1,0 +1,5 @@
+// Panelkit: every control. A host includes the framework headers it uses
+// (<afxwin.h> ...) and this header, and links Panelkit::panelkit.
+#pragma once
+#include <panelkit/export.h>
+#include <panelkit/colour_picker.h>

@@ -1,0 +1,2 @@
+// Resource IDs of panelkit.dll.
+#pragma once
