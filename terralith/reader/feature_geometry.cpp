@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/memory.h"
+#include "reader/record_table.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -97,14 +98,31 @@ MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& rec
   geom->partCount = 1;
   geom->pointCount = count;
   MapGisLong allocated = AllocateParts(geom, 1);
-  if (allocated == MapGis::kSuccess) allocated = AllocateCoordinates(geom, count);
   if (allocated != MapGis::kSuccess) return allocated;
+  // The one part is in place before the coordinates are allocated, so that a
+  // geometry whose coordinates could not be had still holds it.
   geom->partStart[0] = 0;
   geom->partType[0] = MapGis::kPartRing;
+  allocated = AllocateCoordinates(geom, count);
+  if (allocated != MapGis::kSuccess) return allocated;
   StartExtent(geom);
   if (count == 0) return MapGis::kSuccess;
   return reads == LineReads::kPerCoordinate ? ReadPerCoordinate(file, offset, geom)
                                             : ReadAllAtOnce(file, offset, geom);
+}
+
+MapGisLong HandOutPoint(const MapGis::MAPGIS_PntInfo& stored, MapGis::MAPGIS_PntInfo* rec,
+                        MapGis::Geometry* geom) {
+  MapGisLong copied = CopyLiveRecord(stored, rec);
+  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
+  return FillPointGeometry(geom, stored.x, stored.y);
+}
+
+MapGisLong HandOutLine(VectorFile& file, const MapGis::MAPGIS_LineInfo& stored, MapGis::MAPGIS_LineInfo* rec,
+                       MapGis::Geometry* geom, LineReads reads) {
+  MapGisLong copied = CopyLiveRecord(stored, rec);
+  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
+  return FillLineGeometry(file, stored, geom, reads);
 }
 
 }  // namespace terralith::reader

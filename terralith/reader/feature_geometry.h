@@ -48,6 +48,14 @@ enum class LineReads { kPerCoordinate, kAllAtOnce };
 MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& record, MapGis::Geometry* geom,
                             LineReads reads);
 
+/* A stored feature as handed to a host: -9981 when the record is deleted;
+ * otherwise the record copied into rec and its geometry filled into geom,
+ * each when not null. */
+MapGisLong HandOutPoint(const MapGis::MAPGIS_PntInfo& stored, MapGis::MAPGIS_PntInfo* rec,
+                        MapGis::Geometry* geom);
+MapGisLong HandOutLine(VectorFile& file, const MapGis::MAPGIS_LineInfo& stored, MapGis::MAPGIS_LineInfo* rec,
+                       MapGis::Geometry* geom, LineReads reads);
+
 }  // namespace terralith::reader
 
 #endif

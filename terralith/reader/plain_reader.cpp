@@ -124,9 +124,7 @@ MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis
   const MapGis::MAPGIS_PntInfo* point = nullptr;
   MapGisLong found = StoredFeature(points_, i, &point);
   if (found != MapGis::kSuccess) return found;
-  MapGisLong copied = CopyLiveRecord(*point, rec);
-  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
-  return FillPointGeometry(geom, point->x, point->y);
+  return HandOutPoint(*point, rec, geom);
 }
 
 MapGisLong PlainReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
@@ -138,9 +136,7 @@ MapGisLong PlainReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis:
   const MapGis::MAPGIS_LineInfo* line = nullptr;
   MapGisLong found = StoredFeature(lines_, i, &line);
   if (found != MapGis::kSuccess) return found;
-  MapGisLong copied = CopyLiveRecord(*line, rec);
-  if (copied != MapGis::kSuccess || geom == nullptr) return copied;
-  return FillLineGeometry(file_, *line, geom, LineReads::kPerCoordinate);
+  return HandOutLine(file_, *line, rec, geom, LineReads::kPerCoordinate);
 }
 
 MapGisLong PlainReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {

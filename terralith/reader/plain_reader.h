@@ -73,10 +73,6 @@ class PlainReader final : public ArcSource {
 
  private:
   bool IsKind(uint16_t kind) const { return file_.HasHead() && file_.kind() == kind; }
-  /* True when i names a feature of an array of recordCount records (record 0 included). */
-  static bool IsFeature(int i, int32_t recordCount) {
-    return i >= 0 && i < static_cast<int64_t>(recordCount) - 1;
-  }
   void ReleaseTables();
   /* The stored record of feature i of table, loading the record arrays first. */
   template <typename Record>

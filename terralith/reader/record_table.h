@@ -41,6 +41,13 @@ class RecordTable {
     return MapGis::kSuccess;
   }
 
+  /* Takes records built in memory (from other records of the file) as the
+   * loaded table. */
+  void Adopt(std::vector<Record>&& records) {
+    records_ = std::move(records);
+    loaded_ = true;
+  }
+
   bool loaded() const { return loaded_; }
   size_t size() const { return records_.size(); }
   const Record* data() const { return records_.data(); }
@@ -59,6 +66,12 @@ class RecordTable {
   std::vector<Record> records_;
   bool loaded_ = false;
 };
+
+/* True when i names a feature of an array of recordCount records (record 0,
+ * which describes no feature, included in the count). */
+inline bool IsFeature(int64_t i, int32_t recordCount) {
+  return i >= 0 && i < static_cast<int64_t>(recordCount) - 1;
+}
 
 /* The record of a feature as handed to a host: -9981 when its status byte
  * says deleted, otherwise a copy of all its bytes into out (when not null). */

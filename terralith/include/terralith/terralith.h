@@ -12,6 +12,8 @@
 #include "terralith/geometry.h"
 #include "terralith/codepage.h"
 #include "terralith/reader.h"
+#include "terralith/fast_reader.h"
+#include "terralith/mem_reader.h"
 #include "terralith/writer.h"
 #include "terralith/colorlib.h"
 #include "terralith/colormodels.h"

@@ -1,0 +1,149 @@
+#ifndef TERRALITH_READER_HELD_READER_H
+#define TERRALITH_READER_HELD_READER_H
+
+/* The reader behind MapGis::MapGis_FastReader and MapGis::MapGis_MemReader:
+ * line, point, polygon, network and table files, with the record arrays, the
+ * control points, the topology records and the whole record table of the
+ * chosen attribute table held in memory once loaded. Coordinates, arc lists
+ * and style blocks are read from the file when they are asked for, the points
+ * of an arc with one read.
+ *
+ * Where the two readers differ, it follows its policy (reader_policies.h).
+ * Each record array, table and buffer is loaded the first time a call needs
+ * it and kept until Close (or ClearGeomBuffer, ClearAttrBuffer); a failed
+ * load leaves nothing marked as loaded, so the next call tries again. */
+
+#include <stdint.h>
+#include <wchar.h>
+
+#include "reader/attribute_table.h"
+#include "reader/control_points.h"
+#include "reader/note_texts.h"
+#include "reader/polygon_assembly.h"
+#include "reader/reader_policies.h"
+#include "reader/record_table.h"
+#include "reader/value_buffer.h"
+#include "reader/vector_file.h"
+#include "terralith/geometry.h"
+#include "terralith/records.h"
+#include "terralith/types.h"
+
+namespace terralith::reader {
+
+class HeldReader final : public ArcSource {
+ public:
+  explicit HeldReader(const HeldReaderPolicy& policy) : policy_(policy) {}
+  HeldReader(const HeldReader&) = delete;
+  HeldReader& operator=(const HeldReader&) = delete;
+
+  // ---- file, head and fixed area ----
+  MapGisLong Open(const wchar_t* path);
+  void Close();
+  /* Reads the head again; what was loaded from the file before is let go. */
+  MapGisLong ReadHeadInfo();
+  /* The file kind or the shape type, as the policy says; -1 without a head. */
+  int GetShapeType() const;
+  /* Each writes the record count minus one (never below 0) and returns the
+   * stored element count; under kKindsWithTheElement a file without the
+   * element gives -1 and the count is not written. Points are those of a
+   * point file or the nodes of a network file (under kAnyKind, the features
+   * whatever they are); arcs are lines or arcs. */
+  int CountPoints(int* count) const;
+  int CountArcs(int* count) const;
+  int CountPolygons(int* count) const;
+  int CountNodes(int* count) const;
+  int GetTicCount() const { return file_.ticLocator().ticCount; }
+  void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
+    file_.GetExtent(xMin, yMin, xMax, yMax);
+  }
+  char GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
+  MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
+  /* Topology record n, counted as records (0 is the empty first record). */
+  MapGisLong GetTopoInfo(int n, MapGis::MAPGIS_Topology* topo);
+
+  // ---- features ----
+  MapGisLong ReadGeomInfo();
+  void ClearGeomBuffer();
+  MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
+  MapGisLong ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
+  MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
+  MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
+  MapGisLong GetNoteInfo(int i, char* text);
+  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                          MapGisLong* arcs) override;
+  MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
+  /* From now on the file reads as a line file of its arcs, with the arcs'
+   * attribute table. A point file has no arcs and stays as it is. */
+  void ReadAsPolyArc();
+
+  // ---- attributes ----
+  /* Chooses the table of kind t when it can be loaded; otherwise the table in
+   * use stays in use, but is let go and loaded again when next needed. */
+  void SetAttributeType(int t);
+  /* Loads the head and fields of table kind t, letting go first of a table
+   * of another kind. -9980 when the file has no such table. */
+  MapGisLong ReadFieldInfo(int t);
+  MapGisLong ReadFieldInfo() { return ReadFieldInfo(tableKind_); }
+  /* Loads all records of the loaded table with one read, once. */
+  MapGisLong ReadRecordAll();
+  /* Makes sure the current record is in memory: -9983 when no record is current. */
+  MapGisLong GetCurrentRecord();
+  void ClearAttrBuffer();
+  /* Field and feature record counts of the table in use, or the code of the
+   * failure to load it. */
+  MapGisLong GetFieldCount();
+  MapGisLong GetRecordCount();
+  int GetFieldInfo(int f, wchar_t* name, int* width, int* extraWord, int* extraByte) const {
+    return table_.GetFieldInfo(f, name, width, extraWord, extraByte);
+  }
+  MapGisLong GetFieldIndex(const wchar_t* name) const { return table_.GetFieldIndex(name); }
+  /* Makes feature record r current (loading the record table on first use)
+   * and copies field f out of it into the value buffer. */
+  MapGisLong FetchValue(int r, int f);
+  void* ReadAttribute(int r, int f, int typeCode) { return value_.ForType(FetchValue(r, f), typeCode); }
+  const char* ReadText(int r, int f) { return value_.Text(FetchValue(r, f)); }
+  void* ReadBinary(int r, int f) { return value_.Binary(FetchValue(r, f)); }
+  template <typename T>
+  T ReadValue(int r, int f) {
+    return value_.As<T>(FetchValue(r, f));
+  }
+
+ private:
+  bool IsKind(uint16_t kind) const { return file_.HasHead() && kind_ == kind; }
+  /* Takes the kind and the first attribute table from a head just read. */
+  void AdoptHead();
+  void ReleaseTables();
+  MapGisLong LoadNodes();
+  /* Record count minus one, never below 0, into count; returns elements. */
+  static int Report(int32_t records, int32_t elements, int* count);
+  template <typename Record>
+  MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
+    MapGisLong loaded = ReadGeomInfo();
+    if (loaded != MapGis::kSuccess) return loaded;
+    *record = table.At(static_cast<int64_t>(i) + 1);
+    return *record != nullptr ? MapGis::kSuccess : MapGis::kOutOfRange;
+  }
+
+  const HeldReaderPolicy policy_;
+  VectorFile file_;
+  uint16_t kind_ = 0;  // the head's kind; a line file's after ReadAsPolyArc
+
+  bool recordsLoaded_ = false;
+  RecordTable<MapGis::MAPGIS_PntInfo> points_;  // points, or the nodes built into points
+  RecordTable<MapGis::MAPGIS_LineInfo> lines_;
+  RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
+  RecordTable<MapGis::MAPGIS_NetPntInfo> nodes_;  // nodes served one by one
+  ControlPoints controlPoints_;
+  RecordTable<MapGis::MAPGIS_Topology> topology_;
+  NoteTexts notes_;
+
+  int tableKind_ = -1;  // the attribute table in use, named by the kind of what it describes
+  AttributeTable table_;
+  RecordTable<uint8_t> records_;  // all records of table_, record 0 first
+  int32_t currentRecord_ = -1;    // feature record whose values are read, -1 for none
+  ValueBuffer value_;
+};
+
+}  // namespace terralith::reader
+
+#endif

@@ -1,0 +1,140 @@
+// The held reader's feature operations. Each checks that it fits the file's
+// kind and that the index names a feature (feature i is record i + 1), loads
+// the record arrays on first use, and hands the rest to the shared steps.
+#include "reader/arc_reading.h"
+#include "reader/feature_geometry.h"
+#include "reader/held_reader.h"
+#include "reader/network_nodes.h"
+#include "terralith/results.h"
+
+namespace terralith::reader {
+
+MapGisLong HeldReader::ReadGeomInfo() {
+  if (recordsLoaded_) return MapGis::kSuccess;
+  if (!file_.HasHead()) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  MapGisLong loaded = MapGis::kSuccess;
+  switch (kind_) {
+    case MapGis::kPointFile:
+      loaded = points_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      break;
+    case MapGis::kLineFile:
+      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      break;
+    case MapGis::kPolygonFile:
+      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      if (loaded == MapGis::kSuccess) loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      break;
+    case MapGis::kNetworkFile:
+      loaded = LoadNodes();
+      if (loaded == MapGis::kSuccess) loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
+      break;
+    default:
+      return MapGis::kNoTable;  // a table file has no features
+  }
+  if (loaded != MapGis::kSuccess) {
+    ClearGeomBuffer();
+    return loaded;
+  }
+  recordsLoaded_ = true;
+  return MapGis::kSuccess;
+}
+
+MapGisLong HeldReader::LoadNodes() {
+  int32_t records = file_.counts().nodeRecords;
+  if (policy_.nodes == NodeRecords::kServedOneByOne) return nodes_.Load(file_, kNodeSection, 0, records);
+  RecordTable<MapGis::MAPGIS_NetPntInfo> nodes;
+  MapGisLong loaded = nodes.Load(file_, kNodeSection, 0, records);
+  if (loaded != MapGis::kSuccess) return loaded;
+  return BuildPointsOfNodes(file_, nodes, &points_);
+}
+
+void HeldReader::ClearGeomBuffer() {
+  recordsLoaded_ = false;
+  points_.Clear();
+  lines_.Clear();
+  polygons_.Clear();
+  nodes_.Clear();
+}
+
+MapGisLong HeldReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
+  bool nodesAsPoints = policy_.nodes == NodeRecords::kBuiltIntoPoints && IsKind(MapGis::kNetworkFile);
+  if (!IsKind(MapGis::kPointFile) && !nodesAsPoints) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  if (!IsFeature(i, nodesAsPoints ? counts.nodeRecords : counts.featureRecords)) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_PntInfo* point = nullptr;
+  MapGisLong found = StoredFeature(points_, i, &point);
+  if (found != MapGis::kSuccess) return found;
+  return HandOutPoint(*point, rec, geom);
+}
+
+MapGisLong HeldReader::ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
+  if (policy_.nodes != NodeRecords::kServedOneByOne || !IsKind(MapGis::kNetworkFile) ||
+      !IsFeature(i, file_.counts().nodeRecords)) {
+    return MapGis::kOutOfRange;
+  }
+  const MapGis::MAPGIS_NetPntInfo* node = nullptr;
+  MapGisLong found = StoredFeature(nodes_, i, &node);
+  if (found != MapGis::kSuccess) return found;
+  if (node->status != 1) return MapGis::kDeleted;
+  if (rec != nullptr) {
+    StyleBlock block;
+    MapGisLong read = ReadStyleBlock(file_, *node, &block);
+    if (read != MapGis::kSuccess) return read;
+    ServePointOfNode(*node, block, rec);
+  }
+  if (geom == nullptr) return MapGis::kSuccess;
+  return FillPointGeometry(geom, node->x, node->y);
+}
+
+MapGisLong HeldReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
+  bool hasArcs = IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile) || IsKind(MapGis::kNetworkFile);
+  if (!hasArcs || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_LineInfo* line = nullptr;
+  MapGisLong found = StoredFeature(lines_, i, &line);
+  if (found != MapGis::kSuccess) return found;
+  // A point count the data section cannot hold is refused before geom is touched.
+  return HandOutLine(file_, *line, rec, geom, LineReads::kAllAtOnce);
+}
+
+MapGisLong HeldReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
+    return MapGis::kOutOfRange;
+  }
+  const MapGis::MAPGIS_RegInfo* polygon = nullptr;
+  MapGisLong found = StoredFeature(polygons_, i, &polygon);
+  if (found != MapGis::kSuccess) return found;
+  return AssemblePolygon(file_, *this, policy_.polygons, *polygon, rec, geom);
+}
+
+MapGisLong HeldReader::GetNoteInfo(int i, char* text) {
+  // Network files have no notes: their points are built from nodes.
+  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_PntInfo* point = nullptr;
+  MapGisLong found = StoredFeature(points_, i, &point);
+  if (found != MapGis::kSuccess) return found;
+  return notes_.Get(file_, *point, text);
+}
+
+MapGisLong HeldReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                                    MapGisLong* arcs) {
+  return ReadArcList(file_, polygon, first, arcs);
+}
+
+MapGisLong HeldReader::ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) {
+  int64_t number = arc < 0 ? -static_cast<int64_t>(arc) : arc;
+  if (number >= file_.counts().featureRecords) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  return ReadArcPoints(file_, lines_, arc, count, points, capacity);
+}
+
+void HeldReader::ReadAsPolyArc() {
+  if (kind_ == MapGis::kPointFile) return;
+  kind_ = MapGis::kLineFile;
+  // The arcs' table from now on; a table of another kind loaded before is let
+  // go by the next attribute call rather than answering for the arcs.
+  tableKind_ = DefaultTableKind(MapGis::kLineFile);
+}
+
+}  // namespace terralith::reader
