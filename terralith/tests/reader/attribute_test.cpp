@@ -8,6 +8,7 @@
 
 #include "platform/fault_injection.h"
 #include "reader_test_support.h"
+#include "value_table.h"
 #include "terralith/codepage.h"
 
 using namespace terralith::testing;
@@ -205,132 +206,30 @@ TEST(Fields, AreFoundByTheirFirstWordWithoutRegardToCase) {
 
 // ---- Values ----
 
-enum Field {
-  kString, kSpaces, kInnerSpace, kText, kByte, kShort, kLong, kFloat, kDouble, kDate, kTime, kTimestamp,
-  kBoolTwo, kBoolZero, kBinary, kNarrowLong, kNarrowDouble, kChinese, kFieldCount
-};
-
-AttributeTableImage ValueTable() {
-  AttributeTableImage t;
-  t.AddField("STR", MapGis::kFieldString, 10);
-  t.AddField("SPACES", MapGis::kFieldString, 6);
-  t.AddField("INNER", MapGis::kFieldString, 8);
-  t.AddField("TEXT", MapGis::kFieldText, 12);
-  t.AddField("BYTE", MapGis::kFieldByte, 1);
-  t.AddField("SHORT", MapGis::kFieldShort, 2);
-  t.AddField("LONG", MapGis::kFieldLong, 4);
-  t.AddField("FLOAT", MapGis::kFieldFloat, 4);
-  t.AddField("DOUBLE", MapGis::kFieldDouble, 8);
-  t.AddField("DATE", MapGis::kFieldDate, 4);
-  t.AddField("TIME", MapGis::kFieldTime, 10);
-  t.AddField("STAMP", MapGis::kFieldTimestamp, 16);
-  t.AddField("BOOL2", MapGis::kFieldBool, 1);
-  t.AddField("BOOL0", MapGis::kFieldBool, 1);
-  t.AddField("BINARY", MapGis::kFieldBinary, 6);
-  t.AddField("NARROWL", MapGis::kFieldShort, 2);
-  t.AddField("NARROWD", MapGis::kFieldFloat, 4);
-  t.AddField("CHINESE", MapGis::kFieldString, 8);
-  for (int r = 0; r < 2; ++r) {
-    t.AddRecord();
-    t.SetText(r, kString, "  AB      ");
-    t.SetText(r, kSpaces, "      ");
-    t.SetText(r, kInnerSpace, "\tA B \t  ");
-    t.SetText(r, kText, std::string(" long text\0zz", 13));
-    t.Set<uint8_t>(r, kByte, static_cast<uint8_t>(200 + r));
-    t.Set<int16_t>(r, kShort, -12345);
-    t.Set<int32_t>(r, kLong, -123456789 + r);
-    t.Set<float>(r, kFloat, 1.5f);
-    t.Set<double>(r, kDouble, -2.25e10);
-    const uint8_t date[4] = {0xE8, 0x07, 5, 22};
-    t.SetRaw(r, kDate, date, 4);
-    uint8_t time[10], stamp[16];
-    for (int b = 0; b < 10; ++b) time[b] = static_cast<uint8_t>(0x10 + b);
-    for (int b = 0; b < 16; ++b) stamp[b] = static_cast<uint8_t>(0x40 + b);
-    t.SetRaw(r, kTime, time, 10);
-    t.SetRaw(r, kTimestamp, stamp, 16);
-    t.Set<uint8_t>(r, kBoolTwo, 2);
-    const uint8_t binary[6] = {1, 0, 2, 0, 3, 0xFF};
-    t.SetRaw(r, kBinary, binary, 6);
-    t.Set<int16_t>(r, kNarrowLong, 0x1234);
-    t.Set<float>(r, kNarrowDouble, 3.0f);
-    t.SetText(r, kChinese, std::string(" ") + kNameGb + "  ");
-  }
-  return t;
-}
-
 TEST(Values, EveryTypedReadTakesTheBytesItsTypeNeeds) {
   OpenedFile f(FileWithTable(0, ValueTable()));
-  ASSERT_EQ(f.reader.GetFieldCount(), kFieldCount);
-  MapGis::MapGis_Reader& r = f.reader;
-  EXPECT_STREQ(r.ReadStringAttribute(1, kString), "AB");
-  EXPECT_STREQ(r.ReadStringAttribute(1, kSpaces), "");
-  EXPECT_STREQ(r.ReadStringAttribute(1, kInnerSpace), "\tA B \t");  // only spaces are trimmed
-  EXPECT_STREQ(r.ReadTextAttribute(1, kText), "long text");         // ends at the zero byte
-  EXPECT_STREQ(r.ReadStringAttribute(1, kChinese), kNameGb);        // handed out as stored
-  EXPECT_EQ(r.ReadByteAttribute(1, kByte), 201);
-  EXPECT_EQ(r.ReadShortAttribute(1, kShort), -12345);
-  EXPECT_EQ(r.ReadLongAttribute(1, kLong), -123456788);
-  EXPECT_EQ(r.ReadFloatAttribute(1, kFloat), 1.5f);
-  EXPECT_EQ(r.ReadDoubleAttribute(1, kDouble), -2.25e10);
-  MapGis::DATE_STRUstruct date = r.ReadDateAttribute(1, kDate);
-  const uint8_t expectedDate[4] = {0xE8, 0x07, 5, 22};
-  EXPECT_EQ(memcmp(date.bytes, expectedDate, 4), 0);
-  MapGis::TIME_STRUstruct time = r.ReadTimeAttribute(1, kTime);
-  for (int b = 0; b < 10; ++b) EXPECT_EQ(time.bytes[b], 0x10 + b);
-  MapGis::TIMESTAMPstruct stamp = r.ReadTimeStampAttribute(1, kTimestamp);
-  for (int b = 0; b < 16; ++b) EXPECT_EQ(stamp.bytes[b], 0x40 + b);
-  EXPECT_TRUE(r.ReadBoolAttribute(1, kBoolTwo));
-  EXPECT_FALSE(r.ReadBoolAttribute(1, kBoolZero));
-  EXPECT_TRUE(r.ReadBoolAttribute(1, kByte));  // any read on any field
-
-  const uint8_t* binary = static_cast<const uint8_t*>(r.ReadBinareyAttribute(1, kBinary));
-  ASSERT_NE(binary, nullptr);
-  const uint8_t expectedBinary[7] = {1, 0, 2, 0, 3, 0xFF, 0};  // the raw bytes and a zero byte
-  EXPECT_EQ(memcmp(binary, expectedBinary, 7), 0);
+  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
+  ExpectEveryTypedRead(f.reader);
 }
 
 TEST(Values, BytesBeyondANarrowerFieldCountAsZero) {
   OpenedFile f(FileWithTable(0, ValueTable()));
-  ASSERT_EQ(f.reader.GetFieldCount(), kFieldCount);
-  EXPECT_EQ(f.reader.ReadLongAttribute(0, kNarrowLong), 0x1234);
-  float three = 3.0f;
-  uint32_t bits;
-  memcpy(&bits, &three, 4);
-  uint64_t low = bits;
-  double expected;
-  memcpy(&expected, &low, 8);
-  EXPECT_EQ(f.reader.ReadDoubleAttribute(0, kNarrowDouble), expected);
-  MapGis::TIMESTAMPstruct stamp = f.reader.ReadTimeStampAttribute(0, kTime);
-  EXPECT_EQ(stamp.bytes[9], 0x19);
-  for (int b = 10; b < 16; ++b) EXPECT_EQ(stamp.bytes[b], 0) << b;
-  EXPECT_EQ(f.reader.ReadShortAttribute(0, kByte), 200);
+  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
+  ExpectNarrowFieldsReadZeroPadded(f.reader);
 }
 
 TEST(Values, OutsideTheTableEveryReadGivesNothing) {
   OpenedFile f(FileWithTable(0, ValueTable()));
   MapGis::MapGis_Reader& r = f.reader;
-  auto expectNothing = [&r](int record, int field, const char* what) {
-    EXPECT_STREQ(r.ReadStringAttribute(record, field), "") << what;
-    EXPECT_STREQ(r.ReadTextAttribute(record, field), "") << what;
-    EXPECT_EQ(r.ReadByteAttribute(record, field), 0) << what;
-    EXPECT_EQ(r.ReadShortAttribute(record, field), 0) << what;
-    EXPECT_EQ(r.ReadLongAttribute(record, field), 0) << what;
-    EXPECT_EQ(r.ReadFloatAttribute(record, field), 0.0f) << what;
-    EXPECT_EQ(r.ReadDoubleAttribute(record, field), 0.0) << what;
-    EXPECT_FALSE(r.ReadBoolAttribute(record, field)) << what;
-    EXPECT_EQ(r.ReadBinareyAttribute(record, field), nullptr) << what;
-    MapGis::TIMESTAMPstruct stamp = r.ReadTimeStampAttribute(record, field);
-    for (uint8_t b : stamp.bytes) EXPECT_EQ(b, 0) << what;
-  };
-  expectNothing(0, kLong, "before the table is loaded");
-  ASSERT_EQ(r.GetFieldCount(), kFieldCount);
+  ExpectNothingRead(r, 0, kLong, "before the table is loaded");
+  ASSERT_EQ(r.GetFieldCount(), kValueFieldCount);
   EXPECT_EQ(r.ReadLongAttribute(0, kLong), -123456789);
-  expectNothing(-1, kLong, "record -1");
-  expectNothing(2, kLong, "record beyond the last");
-  expectNothing(0, -1, "field -1");
-  expectNothing(0, kFieldCount, "field beyond the last");
+  ExpectNothingRead(r, -1, kLong, "record -1");
+  ExpectNothingRead(r, 2, kLong, "record beyond the last");
+  ExpectNothingRead(r, 0, -1, "field -1");
+  ExpectNothingRead(r, 0, kValueFieldCount, "field beyond the last");
   r.Close();
-  expectNothing(0, kLong, "after Close");
+  ExpectNothingRead(r, 0, kLong, "after Close");
 }
 
 TEST(Values, AFieldOutsideItsRecordReadsAsNothing) {
@@ -380,7 +279,7 @@ TEST(Values, ARecordThatCannotBeReadGivesNothingAndIsReadAgainNextTime) {
 
 TEST(Values, ATextStaysValidUntilTheNextValueRead) {
   OpenedFile f(FileWithTable(0, ValueTable()));
-  ASSERT_EQ(f.reader.GetFieldCount(), kFieldCount);
+  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
   const char* text = f.reader.ReadStringAttribute(0, kString);
   f.reader.GetFieldInfo(0, nullptr, nullptr, nullptr, nullptr);
   f.reader.GetFieldIndex(L"STR");

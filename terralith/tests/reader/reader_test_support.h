@@ -19,18 +19,20 @@
 namespace terralith::testing {
 
 // A built file on disk, with a reader that opened it.
-struct OpenedFile {
-  explicit OpenedFile(const Bytes& bytes, const std::string& tag = "map.bin") : file(tag) {
+template <typename Reader>
+struct OpenedWith {
+  explicit OpenedWith(const Bytes& bytes, const std::string& tag = "map.bin") : file(tag) {
     file.Write(bytes);
     opened = reader.Open(file.path());
   }
-  explicit OpenedFile(const VectorFileImage& image, const std::string& tag = "map.bin")
-      : OpenedFile(image.Build(), tag) {}
+  explicit OpenedWith(const VectorFileImage& image, const std::string& tag = "map.bin")
+      : OpenedWith(image.Build(), tag) {}
 
   TempFile file;
-  MapGis::MapGis_Reader reader;
+  Reader reader;
   MapGisLong opened = 0;
 };
+using OpenedFile = OpenedWith<MapGis::MapGis_Reader>;
 
 struct GeometryDeleter {
   void operator()(MapGis::Geometry* g) const { MapGis::DestroyGeometry(g); }
