@@ -19,7 +19,7 @@ INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 CDialog::CDialog()
     : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr), m_nModalResult(-1),
-      m_bInModalLoop(FALSE) {}
+      m_bContinueModal(FALSE) {}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog() {
   m_lpszTemplateName = MAKEINTRESOURCEW(nIDTemplate);
@@ -85,14 +85,19 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 INT_PTR CDialog::DoModal() {
-  CWnd* owner = CWnd::GetSafeOwner(m_pParentWnd);
-  HWND ownerWindow = owner != nullptr ? owner->m_hWnd : nullptr;
+  CWnd* safeOwner = CWnd::GetSafeOwner(m_pParentWnd);
+  HWND ownerWindow = safeOwner != nullptr ? safeOwner->m_hWnd : nullptr;
   // The owner is disabled while the dialog runs, as the system's modal dialogs do.
   bool reenableOwner = ownerWindow != nullptr && ::IsWindowEnabled(ownerWindow);
   if (reenableOwner) ::EnableWindow(ownerWindow, FALSE);
   m_nModalResult = -1;
-  INT_PTR result = -1;
-  if (CreateFromTemplate(m_lpszTemplateName, CWnd::FromHandle(ownerWindow))) result = RunModalLoop();
+  // Modal from before the creation, so that an EndDialog in OnInitDialog
+  // ends the dialog before its loop starts.
+  m_bContinueModal = TRUE;
+  CWnd* owner = CWnd::FromHandle(ownerWindow);
+  if (CreateFromTemplate(m_lpszTemplateName, owner) && m_bContinueModal) RunModalLoop();
+  m_bContinueModal = FALSE;
+  INT_PTR result = m_nModalResult;
   if (m_hWnd != nullptr) {
     // Hide before the owner is enabled again, so that activation goes back to it.
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
@@ -106,28 +111,28 @@ INT_PTR CDialog::DoModal() {
 
 int CDialog::RunModalLoop() {
   HWND hWnd = m_hWnd;
-  m_bInModalLoop = TRUE;
+  m_bContinueModal = TRUE;
   if (!(GetStyle() & WS_VISIBLE)) ShowWindow(SW_SHOWNORMAL);
-  while (m_bInModalLoop && ::IsWindow(hWnd)) {
+  while (m_bContinueModal && ::IsWindow(hWnd)) {
     if (!AfxPumpMessage()) {
       m_nModalResult = -1;  // WM_QUIT, which is passed on to the outer loop
       break;
     }
   }
-  m_bInModalLoop = FALSE;
+  m_bContinueModal = FALSE;
   return m_nModalResult;
 }
 
 void CDialog::EndModalLoop(int nResult) {
   m_nModalResult = nResult;
-  if (m_bInModalLoop) {
-    m_bInModalLoop = FALSE;
+  if (m_bContinueModal) {
+    m_bContinueModal = FALSE;
     ::PostMessageW(m_hWnd, WM_NULL, 0, 0);  // wakes the loop's GetMessage
   }
 }
 
 void CDialog::EndDialog(int nResult) {
-  if (m_bInModalLoop) EndModalLoop(nResult);
+  if (m_bContinueModal) EndModalLoop(nResult);
   if (m_hWnd != nullptr) ::EndDialog(m_hWnd, nResult);
 }
 

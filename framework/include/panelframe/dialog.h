@@ -52,7 +52,7 @@ class PANELFRAME_API CDialog : public CWnd {
   afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
   int m_nModalResult;
-  BOOL m_bInModalLoop;
+  BOOL m_bContinueModal;
 
   DECLARE_MESSAGE_MAP()
 
