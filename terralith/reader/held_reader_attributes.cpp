@@ -10,9 +10,10 @@ namespace terralith::reader {
 
 MapGisLong HeldReader::ReadFieldInfo(int t) {
   int section = file_.HasHead() ? AttributeSection(kind_, t) : -1;
-  // A table is only ever held as the one in use, and only for the section it
-  // came from (reading a polygon file as its arcs moves the table to theirs).
-  if (table_.loaded() && (t != tableKind_ || table_.section() != section)) ClearAttrBuffer();
+  // The table held is let go when another is asked for: each kind of table
+  // lies in a section of its own (and reading a polygon file as its arcs
+  // moves the table in use to theirs).
+  if (table_.loaded() && table_.section() != section) ClearAttrBuffer();
   if (table_.loaded()) return MapGis::kSuccess;
   if (!file_.HasHead()) return MapGis::kOutOfRange;
   if (section < 0) return MapGis::kNoTable;
