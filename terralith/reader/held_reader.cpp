@@ -82,7 +82,9 @@ int HeldReader::CountPoints(int* count) const {
 int HeldReader::CountArcs(int* count) const {
   const MapGis::MAPGIS_Element& c = file_.counts();
   bool hasArcs = IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile) || IsKind(MapGis::kNetworkFile);
-  if (policy_.counts == CountScope::kAnyKind || hasArcs) return Report(c.featureRecords, c.featureCount, count);
+  if (policy_.counts == CountScope::kAnyKind || hasArcs) {
+    return Report(c.featureRecords, c.featureCount, count);
+  }
   return kNotThisKind;
 }
 

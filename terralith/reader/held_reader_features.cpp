@@ -23,7 +23,9 @@ MapGisLong HeldReader::ReadGeomInfo() {
       break;
     case MapGis::kPolygonFile:
       loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      if (loaded == MapGis::kSuccess) loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      if (loaded == MapGis::kSuccess) {
+        loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
+      }
       break;
     case MapGis::kNetworkFile:
       loaded = LoadNodes();

@@ -47,8 +47,10 @@ struct LieCase {
 
 using Image = VectorFileImage;
 const LieCase kLies[] = {
-    {"node records beyond the file", NetworkFile, Meets::kNode, [](Image& i) { i.counts.nodeRecords = 5000000; }},
-    {"largest node record count", NetworkFile, Meets::kNode, [](Image& i) { i.counts.nodeRecords = INT_MAX; }},
+    {"node records beyond the file", NetworkFile, Meets::kNode,
+     [](Image& i) { i.counts.nodeRecords = 5000000; }},
+    {"largest node record count", NetworkFile, Meets::kNode,
+     [](Image& i) { i.counts.nodeRecords = INT_MAX; }},
     {"node record count negative", NetworkFile, Meets::kArc, [](Image& i) { i.counts.nodeRecords = -3; }},
     {"node records beyond their section", NetworkFile, Meets::kNode,
      [](Image& i) { i.entryOverrides[4] = {817, 55 * 2, -1}; }},
@@ -61,7 +63,8 @@ const LieCase kLies[] = {
      [](Image& i) { i.section(4).Set<int32_t>(55 + 30, -1); }},
     {"style block across the data section's end", NetworkFile, Meets::kNode,
      [](Image& i) { i.section(4).Set<int32_t>(55 + 30, static_cast<int32_t>(i.section(1).size()) - 93); }},
-    {"arc records beyond the file", NetworkFile, Meets::kArc, [](Image& i) { i.counts.featureRecords = 1 << 28; }},
+    {"arc records beyond the file", NetworkFile, Meets::kArc,
+     [](Image& i) { i.counts.featureRecords = 1 << 28; }},
     {"arc points beyond the data section", NetworkFile, Meets::kArc,
      [](Image& i) { i.section(0).Set<int32_t>(57 + 10, 1 << 26); }},
     {"polygon records beyond the file", PolygonFileWithTables, Meets::kPolygon,
@@ -72,7 +75,8 @@ const LieCase kLies[] = {
      [](Image& i) { i.section(3) = TopologySection(4); }},
     {"topology records beyond the file", PolygonFileWithTables, Meets::kTopology,
      [](Image& i) { i.counts.featureRecords = 3000000; }},
-    {"no topology section", PolygonFileWithTables, Meets::kTopology, [](Image& i) { i.section(3) = Bytes(); }},
+    {"no topology section", PolygonFileWithTables, Meets::kTopology,
+     [](Image& i) { i.section(3) = Bytes(); }},
 };
 
 TYPED_TEST(HeldHostile, LyingFilesAreRefusedWithoutTouchingTheGeometry) {

@@ -51,7 +51,8 @@ TYPED_TEST(HeldOpening, KeepsAFileWhoseHeadFailsOpenUntilClose) {
   };
   const HeadCase cases[] = {
       {"reserved word set", [](VectorFileImage& i) { i.head.reserved = 1; }, MapGis::kBadHead},
-      {"directory offset 1025", [](VectorFileImage& i) { i.head.directoryOffset = 1025; }, MapGis::kCannotOpen},
+      {"directory offset 1025", [](VectorFileImage& i) { i.head.directoryOffset = 1025; },
+       MapGis::kCannotOpen},
       {"directory count 1025", [](VectorFileImage& i) { i.head.directoryCount = 1025; }, MapGis::kCannotOpen},
       {"signature of another kind", [](VectorFileImage& i) { i.head.kind = 1; }, MapGis::kBadSignature},
   };

@@ -27,7 +27,9 @@ void ExpectStyleBytes(const MapGis::MAPGIS_PntInfo& point, int n, Range range, s
 }
 
 void ExpectBytes(const MapGis::MAPGIS_PntInfo& point, Range range, uint8_t value, const char* what) {
-  for (size_t b = range.from; b < range.to; ++b) EXPECT_EQ(BytesOf(point)[b], value) << what << ": byte " << b;
+  for (size_t b = range.from; b < range.to; ++b) {
+    EXPECT_EQ(BytesOf(point)[b], value) << what << ": byte " << b;
+  }
 }
 
 // What both readers put into the first 31 bytes of the record of node n.
