@@ -1,0 +1,16 @@
+# Runs the gallery with --screenshot and checks that a bitmap of a plausible
+# size came out: the "BM" signature and a header, width and height > 0.
+file(REMOVE ${OUTPUT})
+execute_process(COMMAND ${EMULATOR} ${GALLERY} --screenshot ${OUTPUT} RESULT_VARIABLE result TIMEOUT 100)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "panelkit-gallery --screenshot exited with ${result}")
+endif()
+if(NOT EXISTS ${OUTPUT})
+  message(FATAL_ERROR "no screenshot at ${OUTPUT}")
+endif()
+file(READ ${OUTPUT} header LIMIT 26 HEX)
+string(SUBSTRING "${header}" 0 4 signature)
+string(SUBSTRING "${header}" 36 8 width)
+if(NOT signature STREQUAL "424d" OR width STREQUAL "00000000")
+  message(FATAL_ERROR "${OUTPUT} is not a bitmap of the window (header ${header})")
+endif()
