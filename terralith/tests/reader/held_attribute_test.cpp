@@ -213,9 +213,22 @@ TEST(FastTables, RecordZeroReadAgainAfterSwitchingTablesComesFromTheNewTable) {
   EXPECT_EQ(f.reader.ReadLongAttribute(0, 0), 9000);
 }
 
+// A file of the given kind with a table in each section that holds one in
+// some kind: 2 (2 fields), 5 (3 fields) and 9 (4 fields); a table file's own
+// table (5 fields) in section 0.
+VectorFileImage FileWithEveryTable(uint16_t kind) {
+  VectorFileImage image(kind);
+  if (kind == MapGis::kTableFile) {
+    image.section(0) = LongTable("T", 5, 1, 0).Build();
+  } else {
+    image.section(2) = LongTable("A", 2, 1, 0).Build();
+    image.section(5) = LongTable("B", 3, 1, 0).Build();
+    image.section(9) = LongTable("C", 4, 1, 0).Build();
+  }
+  return image;
+}
+
 TEST(FastTables, EachFileKindOffersItsOwnTables) {
-  // Tables in sections 2 (2 fields), 5 (3 fields) and 9 (4 fields) of every
-  // kind; a table file's own table (5 fields) in section 0.
   struct Choice {
     uint16_t kind;
     int tableKind;
@@ -227,15 +240,7 @@ TEST(FastTables, EachFileKindOffersItsOwnTables) {
       {4, 7, 2}, {7, 7, 5}, {7, 0, 5},  {7, 1, 5},  {0, 3, 2}, {4, -1, 2}, {2, 99, 4},
   };
   for (const Choice& c : choices) {
-    VectorFileImage image(c.kind);
-    if (c.kind == MapGis::kTableFile) {
-      image.section(0) = LongTable("T", 5, 1, 0).Build();
-    } else {
-      image.section(2) = LongTable("A", 2, 1, 0).Build();
-      image.section(5) = LongTable("B", 3, 1, 0).Build();
-      image.section(9) = LongTable("C", 4, 1, 0).Build();
-    }
-    OpenedWith<MapGis_FastReader> f(image);
+    OpenedWith<MapGis_FastReader> f(FileWithEveryTable(c.kind));
     f.reader.SetAttributeType(c.tableKind);
     EXPECT_EQ(f.reader.GetFieldCount(), c.fields) << c.kind << " " << c.tableKind;
   }
@@ -271,15 +276,7 @@ TEST(MemTables, EachFileKindHasOneTable) {
   };
   const KindTable cases[] = {{0, 2}, {1, 2}, {2, 4}, {4, 3}, {7, 5}};
   for (const KindTable& c : cases) {
-    VectorFileImage image(c.kind);
-    if (c.kind == MapGis::kTableFile) {
-      image.section(0) = LongTable("T", 5, 1, 0).Build();
-    } else {
-      image.section(2) = LongTable("A", 2, 1, 0).Build();
-      image.section(5) = LongTable("B", 3, 1, 0).Build();
-      image.section(9) = LongTable("C", 4, 1, 0).Build();
-    }
-    OpenedWith<MapGis_MemReader> f(image);
+    OpenedWith<MapGis_MemReader> f(FileWithEveryTable(c.kind));
     EXPECT_EQ(f.reader.GetFieldCount(), c.fields) << c.kind;
     EXPECT_EQ(f.reader.GetRecordCount(), 1) << c.kind;
   }

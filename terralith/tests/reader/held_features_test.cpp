@@ -13,6 +13,7 @@
 
 #include "held_reader_test_support.h"
 #include "platform/fault_injection.h"
+#include "polygon_arcs.h"
 
 using namespace terralith::testing;
 namespace tp = terralith::platform;
@@ -20,7 +21,6 @@ namespace tp = terralith::platform;
 namespace {
 
 constexpr double kSentinel = 1.79769313486232e307;
-using Points = std::vector<std::pair<double, double>>;
 
 template <typename Reader>
 class HeldFeatures : public ::testing::Test {};
@@ -153,40 +153,6 @@ TYPED_TEST(HeldFeatures, NotesOfAPointFileAreCutTo259Bytes) {
 
 // ---- Polygons ----
 
-// Arc k has kArcPoints[k] points (k * 10 + j, k); arc 3 is deleted.
-const int kArcPoints[] = {0, 2, 3, 2, 5, 2, 3, 2, 2, 4};
-constexpr int kArcs = 9;
-constexpr int kDeletedArc = 3;
-
-Points Arc(int k) {
-  Points points;
-  for (int j = 0; j < kArcPoints[k]; ++j) points.emplace_back(k * 10 + j, k);
-  return points;
-}
-
-Points Reversed(Points p) {
-  std::reverse(p.begin(), p.end());
-  return p;
-}
-
-Points Join(std::initializer_list<Points> parts) {
-  Points all;
-  for (const Points& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
-Points Zeros(int n) { return Points(static_cast<size_t>(n), {0.0, 0.0}); }
-
-struct PolygonCase {
-  const char* name;
-  std::vector<int32_t> arcList;  // the vertex total first
-  MapGisLong result;
-  bool filled;  // the geometry holds a polygon head
-  std::vector<int32_t> partStart;
-  std::vector<int32_t> partType;
-  Points points;
-};
-
 std::vector<PolygonCase> Cases() {
   const int32_t R = MapGis::kPartRing, I = MapGis::kPartInnerRing;
   const int32_t D = kDeletedArc;
@@ -213,50 +179,16 @@ std::vector<PolygonCase> Cases() {
   };
 }
 
-VectorFileImage PolygonFile(const std::vector<PolygonCase>& cases) {
-  VectorFileImage image(MapGis::kPolygonFile);
-  for (int k = 1; k <= kArcs; ++k) {
-    std::vector<XY> points;
-    for (const auto& p : Arc(k)) points.push_back({p.first, p.second});
-    MapGis::MAPGIS_LineInfo record = LiveLine();
-    if (k == kDeletedArc) record.status = 0;
-    image.AddLine(points, record);
-  }
-  for (const PolygonCase& c : cases) image.AddPolygon(c.arcList);
-  return image;
-}
-
 TYPED_TEST(HeldFeatures, PolygonsStartWithAPartOfType5AndSkipDeletedArcs) {
   std::vector<PolygonCase> cases = Cases();
-  OpenedWith<TypeParam> f(PolygonFile(cases));
+  OpenedWith<TypeParam> f(PolygonFileOfArcs(cases));
   ASSERT_EQ(f.opened, MapGis::kSuccess);
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const PolygonCase& c = cases[i];
-    auto g = NewGeometry();
-    g->shapeType = 77;
-    MapGis::MAPGIS_RegInfo rec;
-    EXPECT_EQ(f.reader.ReadPolygonInfo(static_cast<int>(i), &rec, g.get()), c.result) << c.name;
-    EXPECT_EQ(int32_t(rec.arcListLength), static_cast<int32_t>(c.arcList.size())) << c.name;
-    if (!c.filled) {
-      EXPECT_EQ(g->shapeType, 77) << c.name;
-      EXPECT_EQ(g->x, nullptr) << c.name;
-      continue;
-    }
-    EXPECT_EQ(g->shapeType, MapGis::kShapePolygon) << c.name;
-    EXPECT_EQ(g->shapeId, -1) << c.name;
-    EXPECT_EQ(Ints(g->partStart, g->partCount), c.partStart) << c.name;
-    EXPECT_EQ(Ints(g->partType, g->partCount), c.partType) << c.name;
-    EXPECT_EQ(PointsOf(*g), c.points) << c.name;
-    double xMin = 1e300, yMax = -1e300;
-    for (const auto& p : c.points) xMin = std::min(xMin, p.first), yMax = std::max(yMax, p.second);
-    EXPECT_EQ(g->xMin, xMin) << c.name;
-    EXPECT_EQ(g->yMax, yMax) << c.name;
-  }
+  for (size_t i = 0; i < cases.size(); ++i) ExpectAssembled(f.reader, static_cast<int>(i), cases[i]);
   EXPECT_EQ(f.reader.ReadPolygonInfo(static_cast<int>(cases.size()), nullptr, nullptr), MapGis::kOutOfRange);
 }
 
 TYPED_TEST(HeldFeatures, ArcsAndArcListsCanBeReadOneByOne) {
-  VectorFileImage image = PolygonFile({});
+  VectorFileImage image = PolygonFileOfArcs({});
   image.AddPolygon({11, 4, 0, -9});
   TempFile file("arcs.wp");
   image.WriteTo(file);

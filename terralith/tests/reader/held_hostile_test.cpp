@@ -7,15 +7,13 @@
 #include <limits.h>
 #include <string.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 
 #include "held_reader_test_support.h"
-#include "platform/fault_injection.h"
+#include "injected_failures.h"
 
 using namespace terralith::testing;
-namespace tp = terralith::platform;
 
 namespace {
 
@@ -117,37 +115,6 @@ TYPED_TEST(HeldHostile, ARecordTableThatLiesIsNeverLoaded) {
 
 // ---- Injected failures of reads and allocations ----
 
-struct Outcome {
-  MapGisLong result;
-  std::string digest;
-};
-
-std::string Digest(const MapGis::Geometry& g) {
-  std::ostringstream out;
-  out << g.shapeType << '|' << g.partCount << '|' << g.pointCount << '|';
-  for (int k = 0; k < g.partCount && g.partStart != nullptr && g.partType != nullptr; ++k) {
-    out << g.partStart[k] << ':' << g.partType[k] << ',';
-  }
-  for (int k = 0; k < g.pointCount && g.x != nullptr && g.y != nullptr; ++k) {
-    out << g.x[k] << ' ' << g.y[k] << ',';
-  }
-  return out.str();
-}
-
-std::string Digest(const void* bytes, size_t n) {
-  std::ostringstream out;
-  for (size_t b = 0; b < n; ++b) out << int(static_cast<const uint8_t*>(bytes)[b]) << '.';
-  return out.str();
-}
-
-template <typename Reader>
-struct Scenario {
-  const char* name;
-  VectorFileImage (*file)();
-  bool opensItself;
-  std::function<Outcome(Reader&, const wchar_t* path, MapGis::Geometry*)> run;
-};
-
 // Value reads report nothing, so a value that comes back as nothing counts as
 // the failure; a value that is neither right nor nothing would be a fault.
 // The table is the nodes' (the buffered reader chooses it, the in-memory
@@ -211,45 +178,7 @@ std::vector<Scenario<Reader>> Scenarios() {
 // n = 1, 2, ... until the scenario no longer reaches the failure. Each failure
 // must be reported, and the same reader must then do the scenario cleanly.
 TYPED_TEST(HeldHostile, InjectedFailuresAreReportedAndTheReaderRecovers) {
-  for (const Scenario<TypeParam>& s : Scenarios<TypeParam>()) {
-    TempFile file("faults.bin");
-    s.file().WriteTo(file);
-    auto g = NewGeometry();
-    TypeParam clean;
-    if (!s.opensItself) {
-      ASSERT_EQ(clean.Open(file.path()), MapGis::kSuccess) << s.name;
-    }
-    Outcome expected = s.run(clean, file.path(), g.get());
-    MapGis::EmptyGeometry(g.get());
-    ASSERT_EQ(expected.result, MapGis::kSuccess) << s.name;
-
-    for (tp::FaultKind kind : {tp::FaultKind::kRead, tp::FaultKind::kAlloc}) {
-      const char* kindName = kind == tp::FaultKind::kRead ? "read" : "allocation";
-      unsigned failures = 0;
-      unsigned nth = 1;
-      for (; nth < 100; ++nth) {
-        TypeParam reader;
-        if (!s.opensItself) {
-          ASSERT_EQ(reader.Open(file.path()), MapGis::kSuccess);
-        }
-        tp::InjectFault(kind, nth);
-        Outcome got = s.run(reader, file.path(), g.get());
-        tp::ClearFaults();
-        MapGis::EmptyGeometry(g.get());
-        if (got.result == expected.result && got.digest == expected.digest) break;  // nothing failed
-        ++failures;
-        EXPECT_NE(got.result, MapGis::kSuccess) << s.name << ": " << kindName << " " << nth << " unreported";
-        Outcome again = s.run(reader, file.path(), g.get());
-        MapGis::EmptyGeometry(g.get());
-        EXPECT_EQ(again.result, expected.result) << s.name << ": after " << kindName << " " << nth;
-        EXPECT_EQ(again.digest, expected.digest) << s.name << ": after " << kindName << " " << nth;
-      }
-      EXPECT_LT(nth, 100u) << s.name << ": " << kindName;
-      if (kind == tp::FaultKind::kRead) {
-        EXPECT_GT(failures, 0u) << s.name << ": no read was ever made";
-      }
-    }
-  }
+  for (const Scenario<TypeParam>& s : Scenarios<TypeParam>()) ExpectFailuresReportedAndRecovered(s);
 }
 
 }  // namespace

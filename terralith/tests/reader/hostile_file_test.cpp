@@ -6,16 +6,14 @@
 #include <limits.h>
 #include <string.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 
-#include "platform/fault_injection.h"
+#include "injected_failures.h"
 #include "reader_test_support.h"
 
 using namespace terralith::testing;
 using MapGis::MapGis_Reader;
-namespace tp = terralith::platform;
 
 namespace {
 
@@ -194,33 +192,6 @@ TEST(LyingFiles, AttributeTableHeadsThatLieLoadNoTable) {
 
 // ---- Injected failures of reads and allocations ----
 
-// What a scenario produced: its result and a digest of everything it handed out.
-struct Outcome {
-  MapGisLong result;
-  std::string digest;
-};
-
-std::string Digest(const MapGis::Geometry& g) {
-  std::ostringstream out;
-  out << g.shapeType << '|' << g.partCount << '|' << g.pointCount << '|';
-  for (int k = 0; k < g.partCount && g.partStart != nullptr && g.partType != nullptr; ++k) {
-    out << g.partStart[k] << ':' << g.partType[k] << ',';
-  }
-  for (int k = 0; k < g.pointCount && g.x != nullptr && g.y != nullptr; ++k) {
-    out << g.x[k] << ' ' << g.y[k] << ',';
-  }
-  return out.str();
-}
-
-struct Scenario {
-  const char* name;
-  std::function<VectorFileImage()> file;
-  bool opensItself;
-  // Runs on the reader (opened unless the scenario opens it itself) with a
-  // geometry the harness made, so that a failed allocation hits the reader.
-  std::function<Outcome(MapGis_Reader&, const wchar_t* path, MapGis::Geometry*)> run;
-};
-
 Outcome OpenAndDescribe(MapGis_Reader& r, const wchar_t* path, MapGis::Geometry*) {
   MapGisLong rc = r.Open(path);
   int count = -1;
@@ -286,7 +257,7 @@ VectorFileImage FileWithEverything() {
   return image;
 }
 
-const Scenario kScenarios[] = {
+const Scenario<MapGis_Reader> kScenarios[] = {
     {"open", LineFile, true, OpenAndDescribe},
     {"line", LineFile, false, LineGeometry},
     {"polygon", PolygonFile, false, PolygonGeometry},
@@ -299,45 +270,7 @@ const Scenario kScenarios[] = {
 // n = 1, 2, ... until the scenario no longer reaches the failure. Each failure
 // must be reported, and the same reader must then do the scenario cleanly.
 TEST(InjectedFailures, AreReportedAndTheReaderRecovers) {
-  for (const Scenario& s : kScenarios) {
-    TempFile file("faults.bin");
-    s.file().WriteTo(file);
-    auto g = NewGeometry();
-    MapGis_Reader clean;
-    if (!s.opensItself) {
-      ASSERT_EQ(clean.Open(file.path()), MapGis::kSuccess) << s.name;
-    }
-    Outcome expected = s.run(clean, file.path(), g.get());
-    MapGis::EmptyGeometry(g.get());
-    ASSERT_EQ(expected.result, MapGis::kSuccess) << s.name;
-
-    for (tp::FaultKind kind : {tp::FaultKind::kRead, tp::FaultKind::kAlloc}) {
-      const char* kindName = kind == tp::FaultKind::kRead ? "read" : "allocation";
-      unsigned failures = 0;
-      unsigned nth = 1;
-      for (; nth < 100; ++nth) {
-        MapGis_Reader reader;
-        if (!s.opensItself) {
-          ASSERT_EQ(reader.Open(file.path()), MapGis::kSuccess);
-        }
-        tp::InjectFault(kind, nth);
-        Outcome got = s.run(reader, file.path(), g.get());
-        tp::ClearFaults();
-        MapGis::EmptyGeometry(g.get());
-        if (got.result == expected.result && got.digest == expected.digest) break;  // nothing failed
-        ++failures;
-        EXPECT_NE(got.result, MapGis::kSuccess) << s.name << ": " << kindName << " " << nth << " unreported";
-        Outcome again = s.run(reader, file.path(), g.get());
-        MapGis::EmptyGeometry(g.get());
-        EXPECT_EQ(again.result, expected.result) << s.name << ": after " << kindName << " " << nth;
-        EXPECT_EQ(again.digest, expected.digest) << s.name << ": after " << kindName << " " << nth;
-      }
-      EXPECT_LT(nth, 100u) << s.name << ": " << kindName;
-      if (kind == tp::FaultKind::kRead) {
-        EXPECT_GT(failures, 0u) << s.name << ": no read was ever made";
-      }
-    }
-  }
+  for (const Scenario<MapGis_Reader>& s : kScenarios) ExpectFailuresReportedAndRecovered(s);
 }
 
 }  // namespace

@@ -10,47 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "polygon_arcs.h"
 #include "reader_test_support.h"
 
 using namespace terralith::testing;
 
 namespace {
-
-using Points = std::vector<std::pair<double, double>>;
-
-// Arc k has kArcPoints[k] points (k * 10 + j, k); arc 3 is deleted.
-const int kArcPoints[] = {0, 2, 3, 2, 5, 2, 3, 2, 2, 4};
-constexpr int kArcs = 9;
-constexpr int kDeletedArc = 3;
-
-Points Arc(int k) {
-  Points points;
-  for (int j = 0; j < kArcPoints[k]; ++j) points.emplace_back(k * 10 + j, k);
-  return points;
-}
-
-Points Reversed(Points p) {
-  std::reverse(p.begin(), p.end());
-  return p;
-}
-
-Points Join(std::initializer_list<Points> parts) {
-  Points all;
-  for (const Points& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
-Points Zeros(int n) { return Points(static_cast<size_t>(n), {0.0, 0.0}); }
-
-struct PolygonCase {
-  const char* name;
-  std::vector<int32_t> arcList;  // the vertex total first
-  MapGisLong result;
-  bool filled;                   // the geometry holds a polygon head
-  std::vector<int32_t> partStart;
-  std::vector<int32_t> partType;
-  Points points;
-};
 
 std::vector<PolygonCase> Cases() {
   const int32_t O = MapGis::kPartOuterRing, I = MapGis::kPartInnerRing;
@@ -82,63 +47,20 @@ std::vector<PolygonCase> Cases() {
   };
 }
 
-// A polygon file with the arcs above and one polygon per case, in case order.
-VectorFileImage PolygonFile(const std::vector<PolygonCase>& cases) {
-  VectorFileImage image(2);
-  for (int k = 1; k <= kArcs; ++k) {
-    std::vector<XY> points;
-    for (const auto& p : Arc(k)) points.push_back({p.first, p.second});
-    MapGis::MAPGIS_LineInfo record = LiveLine();
-    if (k == kDeletedArc) record.status = 0;
-    image.AddLine(points, record);
-  }
-  for (const PolygonCase& c : cases) image.AddPolygon(c.arcList);
-  return image;
-}
-
 TEST(Polygons, AssembleRingsFromTheirArcs) {
   std::vector<PolygonCase> cases = Cases();
-  OpenedFile f(PolygonFile(cases));
+  OpenedFile f(PolygonFileOfArcs(cases));
   ASSERT_EQ(f.opened, MapGis::kSuccess);
   int count = 0, shape = 0;
   EXPECT_EQ(f.reader.GetInfo(&count, &shape, nullptr), static_cast<int>(cases.size()));
   EXPECT_EQ(count, static_cast<int>(cases.size()));
   EXPECT_EQ(shape, MapGis::kShapePolygon);
 
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const PolygonCase& c = cases[i];
-    auto g = NewGeometry();
-    g->shapeType = 77;
-    MapGis::MAPGIS_RegInfo rec;
-    EXPECT_EQ(f.reader.ReadPolygonInfo(static_cast<int>(i), &rec, g.get()), c.result) << c.name;
-    EXPECT_EQ(int32_t(rec.arcListLength), static_cast<int32_t>(c.arcList.size())) << c.name;
-    if (!c.filled) {
-      EXPECT_EQ(g->shapeType, 77) << c.name;
-      EXPECT_EQ(g->x, nullptr) << c.name;
-      continue;
-    }
-    EXPECT_EQ(g->shapeType, MapGis::kShapePolygon) << c.name;
-    EXPECT_EQ(g->shapeId, -1) << c.name;
-    EXPECT_EQ(g->partCount, static_cast<int32_t>(c.partStart.size())) << c.name;
-    EXPECT_EQ(Ints(g->partStart, g->partCount), c.partStart) << c.name;
-    EXPECT_EQ(Ints(g->partType, g->partCount), c.partType) << c.name;
-    EXPECT_EQ(PointsOf(*g), c.points) << c.name;
-    // Unfilled (0, 0) vertices count in the extent like any other.
-    double xMin = 1e300, yMin = 1e300, xMax = -1e300, yMax = -1e300;
-    for (const auto& p : c.points) {
-      xMin = std::min(xMin, p.first), xMax = std::max(xMax, p.first);
-      yMin = std::min(yMin, p.second), yMax = std::max(yMax, p.second);
-    }
-    EXPECT_EQ(g->xMin, xMin) << c.name;
-    EXPECT_EQ(g->yMax, yMax) << c.name;
-    EXPECT_EQ(g->xMax, xMax) << c.name;
-    EXPECT_EQ(g->yMin, yMin) << c.name;
-    for (int k = 0; k < g->pointCount; ++k) EXPECT_EQ(g->z[k] + g->m[k], 0.0) << c.name;
-  }
+  for (size_t i = 0; i < cases.size(); ++i) ExpectAssembled(f.reader, static_cast<int>(i), cases[i]);
 }
 
 TEST(Polygons, AnEmptyArcListOrADeletedPolygonLeavesTheGeometryAlone) {
-  VectorFileImage image = PolygonFile({});
+  VectorFileImage image = PolygonFileOfArcs({});
   image.AddPolygon({6, 4});
   image.AddPolygon({6, 4});
   image.section(8).Set<int32_t>(40 + 1, 0);  // polygon 0: arcListLength 0
@@ -155,7 +77,7 @@ TEST(Polygons, AnEmptyArcListOrADeletedPolygonLeavesTheGeometryAlone) {
 }
 
 TEST(Polygons, WithoutAGeometryTheArcListIsNotRead) {
-  VectorFileImage image = PolygonFile({});
+  VectorFileImage image = PolygonFileOfArcs({});
   MapGis::MAPGIS_RegInfo styled = LivePolygon();
   styled.style9[30] = 0x77;
   image.AddPolygon({6, 4}, styled);
@@ -170,7 +92,7 @@ TEST(Polygons, WithoutAGeometryTheArcListIsNotRead) {
 }
 
 TEST(Polygons, IndexesOutsideThePolygonsAreRefused) {
-  OpenedFile f(PolygonFile(Cases()));
+  OpenedFile f(PolygonFileOfArcs(Cases()));
   int count = 0;
   f.reader.GetInfo(&count, nullptr, nullptr);
   for (int i : {-1, count, count + 1}) {
@@ -186,7 +108,7 @@ class ArcReader : public MapGis::MapGis_Reader {
 };
 
 TEST(Polygons, ArcsAndArcListsCanBeReadOneByOne) {
-  VectorFileImage image = PolygonFile({});
+  VectorFileImage image = PolygonFileOfArcs({});
   image.AddPolygon({11, 4, 0, -9});
   TempFile file("arcs.wp");
   image.WriteTo(file);
