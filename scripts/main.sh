@@ -36,7 +36,7 @@ cmake --build --preset windows-i686 -j "$jobs" --target panelkit-gallery
 source scripts/xvfb.sh
 start_xvfb
 trap stop_xvfb EXIT
-bash scripts/wine-run.sh wineboot -i >/dev/null 2>&1 || true
+bash scripts/wine-prefix.sh
 bash scripts/wine-run.sh build/windows-i686/bin/panelkit-gallery.exe --screenshot build/gallery.bmp
 convert build/gallery.bmp build/gallery.png
 echo "gallery screenshot: build/gallery.png"

@@ -18,5 +18,5 @@ cmake --build --preset windows-i686 -j "$jobs"
 source scripts/xvfb.sh
 start_xvfb
 trap stop_xvfb EXIT
-bash scripts/wine-run.sh wineboot -i >/dev/null 2>&1 || true
+bash scripts/wine-prefix.sh
 ctest --preset windows-i686
