@@ -14,7 +14,8 @@ BOOL PreTranslateWalk(MSG* pMsg) {
   CWnd* main = AfxGetMainWnd();
   HWND mainWindow = main != nullptr ? main->m_hWnd : nullptr;
   if (CWnd::WalkPreTranslateTree(mainWindow, pMsg)) return TRUE;
-  if (mainWindow != nullptr && pMsg->hwnd != nullptr && ::GetAncestor(pMsg->hwnd, GA_ROOTOWNER) != mainWindow) {
+  if (mainWindow != nullptr && pMsg->hwnd != nullptr &&
+      ::GetAncestor(pMsg->hwnd, GA_ROOTOWNER) != mainWindow) {
     return main->PreTranslateMessage(pMsg);
   }
   return FALSE;
@@ -145,7 +146,8 @@ void AFXAPI AfxPostQuitMessage(int nExitCode) { ::PostQuitMessage(nExitCode); }
 
 int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmdShow) {
   AFX_MODULE_STATE* state = AfxGetModuleState();
-  if (state->m_hCurrentResourceHandle == state->m_hCurrentInstanceHandle) state->m_hCurrentResourceHandle = hInstance;
+  if (state->m_hCurrentResourceHandle == state->m_hCurrentInstanceHandle)
+    state->m_hCurrentResourceHandle = hInstance;
   state->m_hCurrentInstanceHandle = hInstance;
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return -1;

@@ -17,8 +17,8 @@ BOOL CBitmapButton::LoadBitmaps(LPCWSTR lpszBitmapResource, LPCWSTR lpszBitmapRe
   return ok;
 }
 
-BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel, UINT nIDBitmapResourceFocus,
-                                UINT nIDBitmapResourceDisabled) {
+BOOL CBitmapButton::LoadBitmaps(UINT nIDBitmapResource, UINT nIDBitmapResourceSel,
+                                UINT nIDBitmapResourceFocus, UINT nIDBitmapResourceDisabled) {
   auto name = [](UINT id) { return id == 0 ? nullptr : MAKEINTRESOURCEW(id); };
   return LoadBitmaps(name(nIDBitmapResource), name(nIDBitmapResourceSel), name(nIDBitmapResourceFocus),
                      name(nIDBitmapResourceDisabled));

@@ -82,7 +82,8 @@ void CString::Reserve(int nChars, bool keep) {
     if (grown > capacity && grown <= kMaxLength) capacity = grown;
   }
   if (capacity < 15) capacity = 15;
-  Data* block = static_cast<Data*>(malloc(sizeof(Data) + (static_cast<size_t>(capacity) + 1) * sizeof(wchar_t)));
+  Data* block =
+      static_cast<Data*>(malloc(sizeof(Data) + (static_cast<size_t>(capacity) + 1) * sizeof(wchar_t)));
   if (block == nullptr) abort();  // as the new operator does when memory runs out
   wchar_t* text = reinterpret_cast<wchar_t*>(block + 1);
   int kept = keep ? old->nLength : 0;
@@ -487,28 +488,18 @@ void CString::FreeExtra() {
   }
 }
 
+namespace {
+CString Joined(LPCWSTR first, int firstLength, LPCWSTR second, int secondLength) {
+  CString result(first, firstLength);
+  result.Append(second, secondLength);
+  return result;
+}
+}  // namespace
+
 CString AFXAPI operator+(const CString& s1, const CString& s2) {
-  CString result(s1);
-  result += s2;
-  return result;
+  return Joined(s1, s1.GetLength(), s2, s2.GetLength());
 }
-CString AFXAPI operator+(const CString& s1, LPCWSTR s2) {
-  CString result(s1);
-  result += s2;
-  return result;
-}
-CString AFXAPI operator+(LPCWSTR s1, const CString& s2) {
-  CString result(s1);
-  result += s2;
-  return result;
-}
-CString AFXAPI operator+(const CString& s1, wchar_t ch) {
-  CString result(s1);
-  result += ch;
-  return result;
-}
-CString AFXAPI operator+(wchar_t ch, const CString& s2) {
-  CString result(ch);
-  result += s2;
-  return result;
-}
+CString AFXAPI operator+(const CString& s1, LPCWSTR s2) { return Joined(s1, s1.GetLength(), s2, Length(s2)); }
+CString AFXAPI operator+(LPCWSTR s1, const CString& s2) { return Joined(s1, Length(s1), s2, s2.GetLength()); }
+CString AFXAPI operator+(const CString& s1, wchar_t ch) { return Joined(s1, s1.GetLength(), &ch, 1); }
+CString AFXAPI operator+(wchar_t ch, const CString& s2) { return Joined(&ch, 1, s2, s2.GetLength()); }

@@ -63,11 +63,15 @@ int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, n
 CGdiObject* CDC::SelectStockObject(int nIndex) {
   return CGdiObject::FromHandle(::SelectObject(m_hDC, ::GetStockObject(nIndex)));
 }
-CPen* CDC::SelectObject(CPen* pPen) { return static_cast<CPen*>(SelectObject(static_cast<CGdiObject*>(pPen))); }
+CPen* CDC::SelectObject(CPen* pPen) {
+  return static_cast<CPen*>(SelectObject(static_cast<CGdiObject*>(pPen)));
+}
 CBrush* CDC::SelectObject(CBrush* pBrush) {
   return static_cast<CBrush*>(SelectObject(static_cast<CGdiObject*>(pBrush)));
 }
-CFont* CDC::SelectObject(CFont* pFont) { return static_cast<CFont*>(SelectObject(static_cast<CGdiObject*>(pFont))); }
+CFont* CDC::SelectObject(CFont* pFont) {
+  return static_cast<CFont*>(SelectObject(static_cast<CGdiObject*>(pFont)));
+}
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
   return static_cast<CBitmap*>(SelectObject(static_cast<CGdiObject*>(pBitmap)));
 }
@@ -76,7 +80,9 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
   if (handle == nullptr) return nullptr;
   return CGdiObject::FromHandle(::SelectObject(m_hDC, handle));
 }
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return hObject == nullptr ? nullptr : ::SelectObject(m_hDC, hObject); }
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
+  return hObject == nullptr ? nullptr : ::SelectObject(m_hDC, hObject);
+}
 int CDC::SelectObject(CRgn* pRgn) {
   return static_cast<int>(reinterpret_cast<INT_PTR>(::SelectObject(m_hDC, pRgn->GetSafeHandle())));
 }
@@ -86,7 +92,9 @@ CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground) {
   return CPalette::FromHandle(::SelectPalette(m_hDC, palette, bForceBackground));
 }
 UINT CDC::RealizePalette() { return ::RealizePalette(m_hDC); }
-CPen* CDC::GetCurrentPen() const { return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN))); }
+CPen* CDC::GetCurrentPen() const {
+  return CPen::FromHandle(static_cast<HPEN>(::GetCurrentObject(m_hDC, OBJ_PEN)));
+}
 CBrush* CDC::GetCurrentBrush() const {
   return CBrush::FromHandle(static_cast<HBRUSH>(::GetCurrentObject(m_hDC, OBJ_BRUSH)));
 }
@@ -124,8 +132,8 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
   FillSolidRect(&rect, clr);
 }
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight) {
-  Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, clrTopLeft,
-             clrBottomRight);
+  Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+             clrTopLeft, clrBottomRight);
 }
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight) {
   FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
@@ -151,7 +159,8 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 }
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
                      int nSrcHeight, DWORD dwRop) {
-  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+  return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC->GetSafeHdc(), xSrc, ySrc, nSrcWidth, nSrcHeight,
+                      dwRop);
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->GetSafeHwnd()) { Attach(::BeginPaint(m_hWnd, &m_ps)); }

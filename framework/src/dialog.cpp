@@ -51,7 +51,8 @@ BOOL CDialog::CreateFromTemplate(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
   HRSRC resource = ::FindResourceW(module, lpszTemplateName, RT_DIALOG);
   if (resource == nullptr) return FALSE;
   HGLOBAL loaded = ::LoadResource(module, resource);
-  LPCDLGTEMPLATE dialogTemplate = loaded != nullptr ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
+  LPCDLGTEMPLATE dialogTemplate =
+      loaded != nullptr ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
   if (dialogTemplate == nullptr) return FALSE;
   return CreateIndirect(dialogTemplate, pParentWnd, module);
 }
@@ -61,8 +62,8 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
   if (m_pParentWnd == nullptr) m_pParentWnd = pParentWnd;
   pf::EnsureCommonControls();
   pf::HookWindowCreate(this);
-  HWND hWnd = ::CreateDialogIndirectParamW(hInst != nullptr ? hInst : AfxGetInstanceHandle(), lpDialogTemplate,
-                                            pParentWnd->GetSafeHwnd(), DialogProc, 0);
+  HWND hWnd = ::CreateDialogIndirectParamW(hInst != nullptr ? hInst : AfxGetInstanceHandle(),
+                                           lpDialogTemplate, pParentWnd->GetSafeHwnd(), DialogProc, 0);
   if (!pf::UnhookWindowCreate()) pf::WndInternals::CallPostNcDestroy(this);
   return hWnd != nullptr;
 }

@@ -59,9 +59,9 @@ BOOL CFile::Open(LPCWSTR lpszFileName, UINT nOpenFlags, CFileException* pError) 
   DWORD creation = OPEN_EXISTING;
   if (nOpenFlags & modeCreate) creation = (nOpenFlags & modeNoTruncate) ? OPEN_ALWAYS : CREATE_ALWAYS;
   SECURITY_ATTRIBUTES security = {sizeof(security), nullptr, (nOpenFlags & modeNoInherit) ? FALSE : TRUE};
-  HANDLE file = lpszFileName == nullptr
-                    ? INVALID_HANDLE_VALUE
-                    : CreateFileW(lpszFileName, access, share, &security, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = lpszFileName == nullptr ? INVALID_HANDLE_VALUE
+                                        : CreateFileW(lpszFileName, access, share, &security, creation,
+                                                      FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     if (pError != nullptr) {
       pError->m_lOsError = lpszFileName == nullptr ? ERROR_INVALID_NAME : static_cast<LONG>(GetLastError());

@@ -20,7 +20,8 @@ void CFileFind::Close() {
 
 BOOL CFileFind::FindFile(LPCWSTR pstrName, DWORD) {
   Close();
-  CString pattern = pstrName == nullptr || *pstrName == 0 ? CString(L"*.*") : CString(pstrName, lstrlenW(pstrName));
+  CString pattern =
+      pstrName == nullptr || *pstrName == 0 ? CString(L"*.*") : CString(pstrName, lstrlenW(pstrName));
   m_hFind = FindFirstFileW(pattern, &m_next);
   if (m_hFind == INVALID_HANDLE_VALUE) return FALSE;
   m_bHaveNext = TRUE;

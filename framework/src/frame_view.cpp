@@ -21,8 +21,8 @@ BOOL CFrameWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwSt
   int y = systemPlaced ? CW_USEDEFAULT : rect.top;
   int width = systemPlaced ? CW_USEDEFAULT : rect.right - rect.left;
   int height = systemPlaced ? CW_USEDEFAULT : rect.bottom - rect.top;
-  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, width, height, pParentWnd->GetSafeHwnd(),
-                menu, pContext)) {
+  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, width, height,
+                pParentWnd->GetSafeHwnd(), menu, pContext)) {
     if (menu != nullptr) ::DestroyMenu(menu);
     return FALSE;
   }
@@ -54,8 +54,9 @@ void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
   if (cs.lpszClass == nullptr) {
-    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
-                                       reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    cs.lpszClass =
+        AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursorW(nullptr, IDC_ARROW),
+                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   }
   if (cs.style & WS_BORDER) {
     cs.dwExStyle |= WS_EX_CLIENTEDGE;

@@ -39,7 +39,9 @@ CGdiObject::CGdiObject() : m_hObject(nullptr) {}
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
-CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return g_gdiObjects.FromHandle(hObject, MakeTemporary); }
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
+  return g_gdiObjects.FromHandle(hObject, MakeTemporary);
+}
 
 void PASCAL CGdiObject::DeleteTempMap() { AfxUnlockTempMaps(TRUE); }
 
@@ -81,7 +83,8 @@ CPen* PASCAL CPen::FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject:
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
   return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
-BOOL CPen::CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount, const DWORD* lpStyle) {
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount,
+                     const DWORD* lpStyle) {
   return Attach(::ExtCreatePen(nPenStyle, nWidth, pLogBrush, nStyleCount, lpStyle));
 }
 BOOL CPen::CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndirect(lpLogPen)); }
@@ -90,24 +93,31 @@ BOOL CPen::CreatePenIndirect(LPLOGPEN lpLogPen) { return Attach(::CreatePenIndir
 CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
 CBrush::CBrush(int nIndex, COLORREF crColor) { CreateHatchBrush(nIndex, crColor); }
 CBrush::CBrush(CBitmap* pBitmap) { CreatePatternBrush(pBitmap); }
-CBrush* PASCAL CBrush::FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+CBrush* PASCAL CBrush::FromHandle(HBRUSH hBrush) {
+  return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
+}
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
-BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) {
+  return Attach(::CreateHatchBrush(nIndex, crColor));
+}
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap) {
   return pBitmap != nullptr && Attach(::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->GetSafeHandle())));
 }
 // The system's own brush; deleting a system colour brush later does nothing.
 BOOL CBrush::CreateSysColorBrush(int nIndex) { return Attach(::GetSysColorBrush(nIndex)); }
-BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
+BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) {
+  return Attach(::CreateBrushIndirect(lpLogBrush));
+}
 
 // ---- fonts ----
 CFont* PASCAL CFont::FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiObject::FromHandle(hFont)); }
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont) { return Attach(::CreateFontIndirectW(lpLogFont)); }
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                       BYTE nQuality, BYTE nPitchAndFamily, LPCWSTR lpszFacename) {
-  return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline, cStrikeOut,
-                              nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily, lpszFacename));
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                       BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCWSTR lpszFacename) {
+  return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                              cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
+                              lpszFacename));
 }
 BOOL CFont::CreatePointFont(int nPointSize, LPCWSTR lpszFaceName, CDC* pDC) {
   LOGFONT logFont = {};
@@ -130,7 +140,9 @@ BOOL CBitmap::LoadBitmap(LPCWSTR lpszResourceName) {
   return Attach(::LoadBitmapW(module, lpszResourceName));
 }
 BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEW(nIDResource)); }
-BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) { return Attach(::LoadBitmapW(nullptr, MAKEINTRESOURCEW(nIDBitmap))); }
+BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) {
+  return Attach(::LoadBitmapW(nullptr, MAKEINTRESOURCEW(nIDBitmap)));
+}
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
   return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
 }
@@ -185,7 +197,9 @@ BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode) {
   return Attach(::CreatePolygonRgn(lpPoints, nCount, nMode));
 }
 void CRgn::SetRectRgn(int x1, int y1, int x2, int y2) { ::SetRectRgn(*this, x1, y1, x2, y2); }
-void CRgn::SetRectRgn(LPCRECT lpRect) { SetRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+void CRgn::SetRectRgn(LPCRECT lpRect) {
+  SetRectRgn(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+}
 int CRgn::CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode) {
   return ::CombineRgn(*this, static_cast<HRGN>(pRgn1->GetSafeHandle()),
                       static_cast<HRGN>(pRgn2->GetSafeHandle()), nCombineMode);

@@ -21,11 +21,14 @@ void* CObject::operator new(size_t nSize) {
 
 void CObject::operator delete(void* p) { free(p); }
 
-CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr; }
+CObject* CRuntimeClass::CreateObject() const {
+  return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
+}
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
   if (pBaseClass == nullptr) return FALSE;
-  for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr) {
+  for (const CRuntimeClass* c = this; c != nullptr;
+       c = c->m_pfnGetBaseClass ? c->m_pfnGetBaseClass() : nullptr) {
     if (c == pBaseClass) return TRUE;
   }
   return FALSE;

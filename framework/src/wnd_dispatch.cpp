@@ -45,8 +45,8 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   if (ThreadState::Get()->hLockoutNotifyWindow == m_hWnd) return TRUE;
   if (ReflectToChild(header->hwndFrom, WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
   AFX_NOTIFY notify = {pResult, header};
-  return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(header->code, WM_NOTIFY)), &notify,
-                  nullptr);
+  return OnCmdMsg(static_cast<UINT>(header->idFrom), static_cast<int>(MAKELONG(header->code, WM_NOTIFY)),
+                  &notify, nullptr);
 }
 
 BOOL CWnd::ReflectToChild(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -63,7 +63,8 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
 BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
   switch (message) {
     case WM_COMMAND:
-      if (!DispatchToMap(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0, wParam, lParam, pResult)) return FALSE;
+      if (!DispatchToMap(WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0, wParam, lParam, pResult))
+        return FALSE;
       if (pResult != nullptr) *pResult = 1;
       return TRUE;
     case WM_NOTIFY: {
@@ -83,7 +84,8 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
   const MSG& current = ThreadState::Get()->lastSentMsg;
   LRESULT ignored = 0;
-  return OnChildNotify(current.message, current.wParam, current.lParam, pResult != nullptr ? pResult : &ignored);
+  return OnChildNotify(current.message, current.wParam, current.lParam,
+                       pResult != nullptr ? pResult : &ignored);
 }
 
 BOOL PASCAL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult) {

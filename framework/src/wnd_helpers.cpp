@@ -9,7 +9,8 @@ BOOL ModifyWindowLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd, UINT n
   if (style == newStyle) return FALSE;
   ::SetWindowLongW(hWnd, nIndex, static_cast<LONG>(newStyle));
   if (nFlags != 0) {
-    ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                   SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
   }
   return TRUE;
 }

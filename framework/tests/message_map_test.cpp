@@ -107,7 +107,8 @@ TEST_F(WindowTest, DerivedMapsComeFirstAndInheritTheRest) {
   ASSERT_TRUE(recorder.CreateChild(&host()));
   recorder.calls.clear();
   recorder.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 6));
-  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"DerivedRecorder::OnMouseMove", "Recorder::OnMouseMove"}));
+  EXPECT_EQ(recorder.calls,
+            (std::vector<std::string>{"DerivedRecorder::OnMouseMove", "Recorder::OnMouseMove"}));
   EXPECT_EQ(recorder.SendMessage(kAddMessage, 1, 2), 3);  // from the base's map
   // Messages no map handles get the window's own default handling.
   recorder.SetWindowText(L"text");
@@ -135,8 +136,8 @@ BEGIN_MESSAGE_MAP(DefaultCaller, CWnd)
 END_MESSAGE_MAP()
 
 TEST_F(WindowTest, SubclassingRoutesAnExistingWindowAndDefaultReachesItsOwnProcedure) {
-  HWND edit = CreateWindowExW(0, L"EDIT", L"before", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, host().m_hWnd, nullptr,
-                              nullptr, nullptr);
+  HWND edit = CreateWindowExW(0, L"EDIT", L"before", WS_CHILD | WS_VISIBLE, 5, 5, 80, 20, host().m_hWnd,
+                              nullptr, nullptr, nullptr);
   WNDPROC original = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));
   DefaultCaller caller;
   ASSERT_TRUE(caller.SubclassWindow(edit));
@@ -183,7 +184,8 @@ TEST_F(WindowTest, SelfDeletingWindowsGoWithTheirWindow) {
   for (bool inHandler : {false, true}) {
     bool deleted = false;
     SelfDeleting* window = new SelfDeleting(&deleted, inHandler);
-    ASSERT_TRUE(window->CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, host().m_hWnd, nullptr));
+    ASSERT_TRUE(
+        window->CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, host().m_hWnd, nullptr));
     HWND hWnd = window->m_hWnd;
     ::DestroyWindow(hWnd);
     EXPECT_TRUE(deleted) << "deleted in " << (inHandler ? "OnNcDestroy" : "PostNcDestroy");
@@ -227,7 +229,8 @@ TEST_F(WindowTest, AFailedCreationLeavesTheObjectDetached) {
 }
 
 TEST_F(WindowTest, ForeignWindowsGetTemporaryWrappers) {
-  HWND foreign = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, host().m_hWnd, nullptr, nullptr, nullptr);
+  HWND foreign =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, host().m_hWnd, nullptr, nullptr, nullptr);
   EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
   CWnd* wrapper = CWnd::FromHandle(foreign);
   ASSERT_NE(wrapper, nullptr);

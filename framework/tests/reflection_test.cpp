@@ -167,7 +167,8 @@ class PaintedStatic : public CStatic {
 
 TEST_F(ReflectionTest, OwnerDrawnControlsPaintThroughDrawItem) {
   PaintedButton created(RGB(200, 0, 0));
-  ASSERT_TRUE(created.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 40), &host, kButtonId));
+  ASSERT_TRUE(
+      created.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 60, 40), &host, kButtonId));
   EXPECT_EQ(created.GetButtonStyle() & BS_TYPEMASK, static_cast<UINT>(BS_OWNERDRAW));
 
   HWND existing = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 70, 10, 50, 30,

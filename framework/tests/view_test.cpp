@@ -52,8 +52,8 @@ TEST_F(WindowTest, ViewsComeFromTheirRuntimeClassAndDeleteThemselves) {
 
   CCreateContext context;
   context.m_pCurrentFrame = reinterpret_cast<CFrameWnd*>(&host());
-  ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 110, 60), &host(), 0,
-                           &context));
+  ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 110, 60),
+                           &host(), 0, &context));
   EXPECT_EQ(view->createdWith, &context);
   EXPECT_FALSE(view->GetStyle() & WS_BORDER) << "a view's border becomes a client edge";
   EXPECT_TRUE(view->GetExStyle() & WS_EX_CLIENTEDGE);

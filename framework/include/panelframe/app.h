@@ -79,7 +79,8 @@ class PANELFRAME_API CWaitCursor {
 PANELFRAME_API CWinApp* AFXAPI AfxGetApp();
 PANELFRAME_API CWnd* AFXAPI AfxGetMainWnd();
 // Runs the application object; lpCmdLine is the command line after the program name.
-PANELFRAME_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);
+PANELFRAME_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine,
+                                     int nCmdShow);
 // The PreTranslateMessage walk for one message, with or without a CWinApp.
 PANELFRAME_API BOOL AFXAPI AfxPreTranslateMessage(MSG* pMsg);
 // Gets and handles one message as the application's loop does; FALSE on WM_QUIT.

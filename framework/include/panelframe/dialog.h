@@ -19,7 +19,8 @@ class PANELFRAME_API CDialog : public CWnd {
   // Modeless: creates the dialog window (as a child when the template says WS_CHILD).
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = NULL);
   virtual BOOL Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd = NULL);
-  virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL, HINSTANCE hInst = NULL);
+  virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL,
+                              HINSTANCE hInst = NULL);
   // Modal: disables the owner, runs until EndDialog, returns its result
   // (-1 when the dialog could not be created).
   virtual INT_PTR DoModal();

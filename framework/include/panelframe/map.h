@@ -114,7 +114,8 @@ class CMap : public CObject {
     }
     rKey = assoc->key;
     rValue = assoc->value;
-    CAssoc* next = assoc->pNext != nullptr ? assoc->pNext : FirstFrom(assoc->nHashValue % m_nHashTableSize + 1);
+    CAssoc* next =
+        assoc->pNext != nullptr ? assoc->pNext : FirstFrom(assoc->nHashValue % m_nHashTableSize + 1);
     rNextPosition = reinterpret_cast<POSITION>(next);
   }
 

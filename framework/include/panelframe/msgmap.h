@@ -129,10 +129,10 @@ using MemberFn = Sig C::*;
                (pThis_->*pfn_)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return TRUE;)
 #define PF_ON_WINDOW(message, member, handle) \
   PF_MSG_ENTRY(message, 0, 0, 0, void(CWnd*), member, (pThis_->*pfn_)(PF_WND_OF(handle)); return TRUE;)
-#define PF_ON_OWNER_DRAW(message, Struct, member)                                                   \
-  PF_MSG_ENTRY(message, 0, 0, 0, void(int, Struct*), member,                                        \
-               (pThis_->*pfn_)(static_cast<int>(wParam), reinterpret_cast<Struct*>(lParam)); *pResult = TRUE; \
-               return TRUE;)
+#define PF_ON_OWNER_DRAW(message, Struct, member)                                     \
+  PF_MSG_ENTRY(message, 0, 0, 0, void(int, Struct*), member,                          \
+               (pThis_->*pfn_)(static_cast<int>(wParam), reinterpret_cast<Struct*>(lParam)); \
+               *pResult = TRUE; return TRUE;)
 
 #define ON_WM_CREATE()                                                                    \
   PF_MSG_ENTRY(WM_CREATE, 0, 0, 0, int(LPCREATESTRUCT), &ThisClass::OnCreate,             \
@@ -186,14 +186,16 @@ using MemberFn = Sig C::*;
 #define ON_WM_SETCURSOR()                                                                          \
   PF_MSG_ENTRY(WM_SETCURSOR, 0, 0, 0, BOOL(CWnd*, UINT, UINT), &ThisClass::OnSetCursor,            \
                *pResult = (pThis_->*pfn_)(PF_WND_OF(wParam), LOWORD(lParam), HIWORD(lParam)); return TRUE;)
-#define ON_WM_GETDLGCODE() \
-  PF_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, UINT(), &ThisClass::OnGetDlgCode, *pResult = (pThis_->*pfn_)(); return TRUE;)
+#define ON_WM_GETDLGCODE()                                                  \
+  PF_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, UINT(), &ThisClass::OnGetDlgCode, \
+               *pResult = (pThis_->*pfn_)(); return TRUE;)
 #define ON_WM_DRAWITEM() PF_ON_OWNER_DRAW(WM_DRAWITEM, DRAWITEMSTRUCT, &ThisClass::OnDrawItem)
 #define ON_WM_MEASUREITEM() PF_ON_OWNER_DRAW(WM_MEASUREITEM, MEASUREITEMSTRUCT, &ThisClass::OnMeasureItem)
 #define ON_WM_DELETEITEM() PF_ON_OWNER_DRAW(WM_DELETEITEM, DELETEITEMSTRUCT, &ThisClass::OnDeleteItem)
-#define ON_WM_COMPAREITEM()                                                                            \
-  PF_MSG_ENTRY(WM_COMPAREITEM, 0, 0, 0, int(int, COMPAREITEMSTRUCT*), &ThisClass::OnCompareItem,       \
-               *pResult = (pThis_->*pfn_)(static_cast<int>(wParam), reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)); \
+#define ON_WM_COMPAREITEM()                                                                      \
+  PF_MSG_ENTRY(WM_COMPAREITEM, 0, 0, 0, int(int, COMPAREITEMSTRUCT*), &ThisClass::OnCompareItem, \
+               *pResult = (pThis_->*pfn_)(static_cast<int>(wParam),                               \
+                                          reinterpret_cast<COMPAREITEMSTRUCT*>(lParam));          \
                return TRUE;)
 
 // ---- any message, commands and notifications ----
@@ -220,8 +222,9 @@ using MemberFn = Sig C::*;
                (pThis_->*pfn_)(reinterpret_cast<NMHDR*>(lParam), pResult); return TRUE;)
 
 // ---- reflected notifications, handled by the control itself ----
-#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
-  PF_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, void(), memberFxn, (pThis_->*pfn_)(); return TRUE;)
+#define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                 \
+  PF_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, void(), memberFxn, \
+               (pThis_->*pfn_)(); return TRUE;)
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn) \
   PF_MSG_ENTRY(WM_REFLECT_BASE + WM_COMMAND, wNotifyCode, 0, 0, BOOL(), memberFxn, return (pThis_->*pfn_)();)
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                      \

@@ -80,7 +80,9 @@ class CRect : public tagRECT {
   BOOL IsRectNull() const { return left == 0 && right == 0 && top == 0 && bottom == 0; }
   BOOL PtInRect(POINT point) const { return ::PtInRect(this, point); }
   void SetRect(int x1, int y1, int x2, int y2) { ::SetRect(this, x1, y1, x2, y2); }
-  void SetRect(POINT topLeft, POINT bottomRight) { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+  void SetRect(POINT topLeft, POINT bottomRight) {
+    SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+  }
   void SetRectEmpty() { ::SetRectEmpty(this); }
   void CopyRect(LPCRECT lpSrcRect) { ::CopyRect(this, lpSrcRect); }
   BOOL EqualRect(LPCRECT lpRect) const { return ::EqualRect(this, lpRect); }

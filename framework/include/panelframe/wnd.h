@@ -59,7 +59,8 @@ class PANELFRAME_API CWnd : public CCmdTarget {
   virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                       CWnd* pParentWnd, UINT nID, CCreateContext* pContext = NULL);
   virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x,
-                        int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = NULL);
+                        int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+                        LPVOID lpParam = NULL);
   virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
                         const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = NULL);
   virtual BOOL DestroyWindow();
@@ -110,7 +111,9 @@ class PANELFRAME_API CWnd : public CCmdTarget {
     return static_cast<int>(::SetWindowLongPtrW(m_hWnd, GWLP_ID, static_cast<LONG_PTR>(nID)));
   }
   CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-  CWnd* SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd())); }
+  CWnd* SetParent(CWnd* pWndNewParent) {
+    return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd()));
+  }
   CWnd* GetOwner() const { return FromHandle(::GetWindow(m_hWnd, GW_OWNER)); }
   CWnd* GetTopLevelParent() const;
   CFrameWnd* GetParentFrame() const;
@@ -147,7 +150,9 @@ class PANELFRAME_API CWnd : public CCmdTarget {
     return static_cast<int>(::GetDlgItemTextW(m_hWnd, nID, lpStr, nMaxCount));
   }
   int GetDlgItemText(int nID, CString& rString) const;
-  void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE) { ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned); }
+  void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE) {
+    ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned);
+  }
   UINT GetDlgItemInt(int nID, BOOL* lpTrans = NULL, BOOL bSigned = TRUE) const {
     return ::GetDlgItemInt(m_hWnd, nID, lpTrans, bSigned);
   }
@@ -174,11 +179,12 @@ class PANELFRAME_API CWnd : public CCmdTarget {
     ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);
   }
   void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE) {
-    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               bRepaint);
   }
   BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
-    return ::SetWindowPos(m_hWnd, pWndInsertAfter == nullptr ? nullptr : pWndInsertAfter->m_hWnd, x, y, cx, cy,
-                          nFlags);
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter == nullptr ? nullptr : pWndInsertAfter->m_hWnd, x, y, cx,
+                          cy, nFlags);
   }
   void CenterWindow(CWnd* pAlternateOwner = NULL);
   void BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
@@ -296,5 +302,5 @@ PANELFRAME_API LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, W
 // Registers (once) a window class with these properties and returns its name
 // (valid until the next call on the thread). Windows of the class that
 // CreateEx makes are routed through their CWnd like any other.
-PANELFRAME_API LPCWSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,
-                                                  HICON hIcon = 0);
+PANELFRAME_API LPCWSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0,
+                                                  HBRUSH hbrBackground = 0, HICON hIcon = 0);

@@ -10,7 +10,8 @@ namespace panelkit::testing {
 void PrintTo(const RecordedMessage& recorded, std::ostream* os) {
   *os << std::hex << std::uppercase << "{0x" << recorded.message << ", 0x" << recorded.wParam << ", 0x"
       << static_cast<unsigned long>(recorded.lParam);
-  if (recorded.message == WM_NOTIFY) *os << ", code 0x" << recorded.notifyCode << ", id 0x" << recorded.notifyId;
+  if (recorded.message == WM_NOTIFY)
+    *os << ", code 0x" << recorded.notifyCode << ", id 0x" << recorded.notifyId;
   *os << "}" << std::dec;
 }
 

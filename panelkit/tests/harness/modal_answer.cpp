@@ -17,7 +17,8 @@ bool IsDialog(HWND window) {
 }
 
 BOOL CALLBACK CollectDialogs(HWND window, LPARAM context) {
-  if (IsDialog(window) && IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  if (IsDialog(window) && IsWindowVisible(window))
+    reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
   return TRUE;
 }
 
@@ -30,7 +31,10 @@ std::vector<HWND> OpenDialogs() {
 }  // namespace
 
 ModalAnswer::ModalAnswer(int buttonId, std::function<void(HWND)> prepare, DWORD timeoutMilliseconds)
-    : m_buttonId(buttonId), m_prepare(std::move(prepare)), m_timeout(timeoutMilliseconds), m_start(GetTickCount()) {
+    : m_buttonId(buttonId),
+      m_prepare(std::move(prepare)),
+      m_timeout(timeoutMilliseconds),
+      m_start(GetTickCount()) {
   for (HWND dialog : OpenDialogs()) m_known.insert(dialog);
   t_answers.push_back(this);
   m_timer = SetTimer(nullptr, 0, 50, &ModalAnswer::OnTimer);

@@ -41,7 +41,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMilliseconds) {
     if (done()) return true;
     DWORD elapsed = GetTickCount() - start;
     if (elapsed >= timeoutMilliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMilliseconds - elapsed > 20 ? 20 : timeoutMilliseconds - elapsed,
+    MsgWaitForMultipleObjects(0, nullptr, FALSE,
+                              timeoutMilliseconds - elapsed > 20 ? 20 : timeoutMilliseconds - elapsed,
                               QS_ALLINPUT);
   }
 }

@@ -2,6 +2,7 @@
 #include "window_capture.h"
 
 #include <cstdio>
+#include <functional>
 #include <cstring>
 
 namespace panelkit::testing {
@@ -61,12 +62,12 @@ void FlushPaint(HWND window) {
   GdiFlush();
 }
 
-WindowImage WindowImage::FromDC(HDC dc, int x, int y, int width, int height) {
+WindowImage WindowImage::Drawn(int width, int height, const std::function<void(HDC)>& draw) {
   WindowImage image;
   if (width <= 0 || height <= 0) return image;
   DibSurface surface(width, height);
   if (surface.bits == nullptr) return image;
-  BitBlt(surface.dc, 0, 0, width, height, dc, x, y, SRCCOPY);
+  draw(surface.dc);
   GdiFlush();
   image.m_width = width;
   image.m_height = height;
@@ -75,45 +76,38 @@ WindowImage WindowImage::FromDC(HDC dc, int x, int y, int width, int height) {
   return image;
 }
 
-WindowImage WindowImage::OfClient(HWND window) {
-  FlushPaint(window);
-  RECT client;
-  GetClientRect(window, &client);
-  HDC dc = GetDC(window);
-  WindowImage image = FromDC(dc, 0, 0, client.right, client.bottom);
-  ReleaseDC(window, dc);
-  return image;
-}
-
-WindowImage WindowImage::OfWindow(HWND window) {
+WindowImage WindowImage::ReadBack(HWND window, bool wholeWindow) {
   FlushPaint(window);
   RECT rect;
-  GetWindowRect(window, &rect);
-  HDC dc = GetWindowDC(window);
-  WindowImage image = FromDC(dc, 0, 0, rect.right - rect.left, rect.bottom - rect.top);
+  if (wholeWindow) {
+    GetWindowRect(window, &rect);
+  } else {
+    GetClientRect(window, &rect);
+  }
+  HDC dc = wholeWindow ? GetWindowDC(window) : GetDC(window);
+  WindowImage image = Drawn(rect.right - rect.left, rect.bottom - rect.top, [dc, &rect](HDC target) {
+    BitBlt(target, 0, 0, rect.right - rect.left, rect.bottom - rect.top, dc, 0, 0, SRCCOPY);
+  });
   ReleaseDC(window, dc);
   return image;
 }
 
+WindowImage WindowImage::OfClient(HWND window) { return ReadBack(window, false); }
+
+WindowImage WindowImage::OfWindow(HWND window) { return ReadBack(window, true); }
+
 WindowImage WindowImage::PrintClient(HWND window) {
-  WindowImage image;
   RECT client;
   GetClientRect(window, &client);
-  if (client.right <= 0 || client.bottom <= 0) return image;
-  DibSurface surface(client.right, client.bottom);
-  if (surface.bits == nullptr) return image;
-  SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface.dc), PRF_CLIENT | PRF_ERASEBKGND);
-  GdiFlush();
-  image.m_width = client.right;
-  image.m_height = client.bottom;
-  image.m_pixels.assign(surface.bits, surface.bits + static_cast<size_t>(client.right) * client.bottom);
-  for (uint32_t& pixel : image.m_pixels) pixel &= 0x00FFFFFF;
-  return image;
+  return Drawn(client.right, client.bottom, [window](HDC target) {
+    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(target), PRF_CLIENT | PRF_ERASEBKGND);
+  });
 }
 
 WindowImage WindowImage::OfWindowAndPopups(HWND window) {
   OwnedWindows owned = {window, {}};
-  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), CollectOwned, reinterpret_cast<LPARAM>(&owned));
+  EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), CollectOwned,
+                    reinterpret_cast<LPARAM>(&owned));
   RECT bounds;
   GetWindowRect(window, &bounds);
   for (HWND popup : owned.windows) {

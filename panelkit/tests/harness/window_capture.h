@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace panelkit::testing {
@@ -35,8 +36,10 @@ class WindowImage {
   bool SaveBmp(const wchar_t* path) const;
 
  private:
-  // Reads width x height pixels at (x, y) of dc.
-  static WindowImage FromDC(HDC dc, int x, int y, int width, int height);
+  // What draw(dc) leaves on a zeroed (black) surface of width x height.
+  static WindowImage Drawn(int width, int height, const std::function<void(HDC)>& draw);
+  // The window's client area (or whole window) read back from its DC.
+  static WindowImage ReadBack(HWND window, bool wholeWindow);
   void Paste(const WindowImage& image, int x, int y);
 
   int m_width = 0;
