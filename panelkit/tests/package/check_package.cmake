@@ -1,0 +1,30 @@
+# Installs the Windows build into a fresh prefix, then configures, builds and
+# runs (under Wine) a host project that finds Panelkit with find_package.
+# Arguments: -DBUILD_DIR= -DWORK_DIR= -DHOST_DIR= -DTOOLCHAIN= -DEMULATOR=
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${rc}):\n${out}")
+  endif()
+endfunction()
+
+run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+foreach(expected bin/panelkit.dll bin/panelframe.dll lib/libpanelkit.dll.a lib/libpanelframe.dll.a
+                 lib/libpanelframe_main.a include/afxwin.h include/afxcmn.h include/panelframe/wnd.h
+                 include/panelkit/panelkit.h include/panelkit/export.h lib/cmake/Panelkit/PanelkitConfig.cmake)
+  if(NOT EXISTS ${prefix}/${expected})
+    message(FATAL_ERROR "not installed: ${expected}")
+  endif()
+endforeach()
+
+# Under Wine there are no MinGW runtime DLLs: the host links its runtime in.
+run("host configure" ${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/host -G Ninja
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_EXE_LINKER_FLAGS=-static
+    -DPanelkit_DIR=${prefix}/lib/cmake/Panelkit)
+run("host build" ${CMAKE_COMMAND} --build ${WORK_DIR}/host)
+# The host finds the DLLs beside it, as an installed application would ship them.
+file(COPY ${prefix}/bin/panelkit.dll ${prefix}/bin/panelframe.dll DESTINATION ${WORK_DIR}/host)
+run("host run" ${EMULATOR} ${WORK_DIR}/host/host.exe)
