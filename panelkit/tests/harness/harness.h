@@ -18,7 +18,10 @@
 //
 // - HostWindow (host_window.h): a top-level window, activated, that records
 //   WM_COMMAND, WM_NOTIFY and WM_USER and above (RecordRange adds more),
-//   with their wParam and lParam (WM_NOTIFY: code and sender ID).
+//   with their wParam and lParam (WM_NOTIFY: code and sender ID). It records
+//   what reaches the window, before its message map runs: also the
+//   notifications that a child then takes for itself by reflection. Derive
+//   from it with a message map to see what the map gets.
 // - Input (input.h): MouseMove, LeftButtonDown/Up, Click, ClickAtScreen,
 //   KeyDown/Up, PressKey. Mouse messages go to the capture window if there
 //   is one, as the system sends them, with the cursor moved to the point.

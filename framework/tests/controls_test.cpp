@@ -1,0 +1,143 @@
+// The control wrappers that Panelkit's controls stand on: tree items and
+// their state images, tooltips, bitmap buttons, image lists, the wait cursor.
+#include <afxcmn.h>
+#include <afxext.h>
+#include <afxwin.h>
+
+#include "harness.h"
+#include "resources/test_ids.h"
+
+namespace {
+
+using namespace panelkit::testing;
+
+TEST_F(WindowTest, TreeItemsCarryTextImagesStateAndData) {
+  CTreeCtrl tree;
+  ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, CRect(0, 0, 200, 150), &host(),
+                          10));
+  CImageList states;
+  ASSERT_TRUE(states.Create(16, 16, ILC_COLOR32, 4, 0));
+  tree.SetImageList(&states, TVSIL_STATE);
+  EXPECT_EQ(tree.GetImageList(TVSIL_STATE), &states);
+
+  HTREEITEM drive = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, L"C:", 0, 1,
+                                    INDEXTOSTATEIMAGEMASK(1), TVIS_STATEIMAGEMASK, 0, TVI_ROOT, TVI_LAST);
+  HTREEITEM data = tree.InsertItem(L"Data", drive);
+  HTREEITEM maps = tree.InsertItem(L"Maps", drive);
+  ASSERT_NE(maps, nullptr);
+  EXPECT_EQ(tree.GetCount(), 3u);
+  EXPECT_EQ(tree.GetRootItem(), drive);
+  EXPECT_EQ(tree.GetChildItem(drive), data);
+  EXPECT_EQ(tree.GetNextSiblingItem(data), maps);
+  EXPECT_EQ(tree.GetPrevSiblingItem(maps), data);
+  EXPECT_EQ(tree.GetParentItem(maps), drive);
+  EXPECT_EQ(tree.GetNextSiblingItem(maps), nullptr);
+  EXPECT_TRUE(tree.ItemHasChildren(drive));
+  EXPECT_EQ(tree.GetItemText(maps), L"Maps");
+  EXPECT_EQ(tree.GetItemState(drive, TVIS_STATEIMAGEMASK) >> 12, 1u);
+  ASSERT_TRUE(tree.SetItemState(drive, INDEXTOSTATEIMAGEMASK(3), TVIS_STATEIMAGEMASK));
+  EXPECT_EQ(tree.GetItemState(drive, TVIS_STATEIMAGEMASK) >> 12, 3u);
+  int image = -1, selected = -1;
+  ASSERT_TRUE(tree.GetItemImage(drive, image, selected));
+  EXPECT_EQ(image, 0);
+  EXPECT_EQ(selected, 1);
+  ASSERT_TRUE(tree.SetItemData(data, 0x1234));
+  EXPECT_EQ(tree.GetItemData(data), 0x1234u);
+
+  CString longName(L'x', 600);
+  tree.SetItemText(data, longName);
+  EXPECT_EQ(tree.GetItemText(data), longName) << "long texts are not cut";
+
+  tree.Expand(drive, TVE_EXPAND);
+  CRect rect;
+  ASSERT_TRUE(tree.GetItemRect(maps, &rect, TRUE));
+  UINT flags = 0;
+  EXPECT_EQ(tree.HitTest(rect.CenterPoint(), &flags), maps);
+  EXPECT_TRUE(flags & TVHT_ONITEMLABEL);
+  EXPECT_TRUE(tree.DeleteItem(data));
+  EXPECT_EQ(tree.GetChildItem(drive), maps);
+  EXPECT_TRUE(tree.DeleteAllItems());
+  EXPECT_EQ(tree.GetCount(), 0u);
+  EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+TEST_F(WindowTest, TooltipsHoldToolsForAreasOfAWindow) {
+  CToolTipCtrl tips;
+  ASSERT_TRUE(tips.Create(&host()));
+  EXPECT_EQ(::GetWindow(tips, GW_OWNER), host().m_hWnd);
+  EXPECT_EQ(tips.GetToolCount(), 0);
+  // Areas with one tool ID each, as the picker's cells have.
+  ASSERT_TRUE(tips.AddTool(&host(), L"Black", CRect(0, 0, 18, 18), 1));
+  ASSERT_TRUE(tips.AddTool(&host(), L"Brown", CRect(18, 0, 36, 18), 2));
+  EXPECT_EQ(tips.GetToolCount(), 2);
+  CString text;
+  tips.GetText(text, &host(), 2);
+  EXPECT_EQ(text, L"Brown");
+  tips.UpdateTipText(L"Dark red", &host(), 2);
+  tips.GetText(text, &host(), 2);
+  EXPECT_EQ(text, L"Dark red");
+  MSG move = {host().m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5), 0, {0, 0}};
+  tips.RelayEvent(&move);
+  tips.Activate(FALSE);
+  tips.DelTool(&host(), 1);
+  EXPECT_EQ(tips.GetToolCount(), 1);
+}
+
+class LibraryTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    library = LoadLibraryW(L"pf_test_resources.dll");
+    ASSERT_NE(library, nullptr);
+  }
+  void TearDown() override {
+    FreeLibrary(library);
+    WindowTest::TearDown();
+  }
+  HMODULE library = nullptr;
+};
+
+TEST_F(LibraryTest, BitmapButtonsShowTheirBitmap) {
+  CBitmapButton button;
+  ASSERT_TRUE(button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 40, 40), &host(), 20));
+  ASSERT_TRUE(button.LoadBitmaps(IDB_THREE_COLOURS));
+  button.SizeToContent();
+  CRect window;
+  button.GetWindowRect(&window);
+  EXPECT_EQ(window.Size(), CSize(3, 2));
+  button.Invalidate();
+  WindowImage image = WindowImage::OfClient(button);
+  EXPECT_EQ(image.Pixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(image.Pixel(1, 1), RGB(0, 0, 0));
+  EXPECT_FALSE(button.LoadBitmaps(999));
+}
+
+TEST_F(LibraryTest, ImageListsCutBitmapResources) {
+  CImageList images;
+  ASSERT_TRUE(images.Create(IDB_THREE_COLOURS, 1, 0, CLR_NONE));
+  EXPECT_EQ(images.GetImageCount(), 3);
+  CBitmap more;
+  ASSERT_TRUE(more.LoadBitmap(IDB_THREE_COLOURS));
+  EXPECT_EQ(images.Add(&more, CLR_NONE), 3);
+  EXPECT_EQ(images.GetImageCount(), 6);
+}
+
+TEST(WaitCursorTest, ShowsTheWaitCursorForItsScope) {
+  HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+  HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  SetCursor(arrow);
+  {
+    CWaitCursor outer;
+    EXPECT_EQ(GetCursor(), wait);
+    {
+      CWaitCursor inner;
+      SetCursor(arrow);
+      inner.Restore();
+      EXPECT_EQ(GetCursor(), wait);
+    }
+    EXPECT_EQ(GetCursor(), wait) << "the outer wait is still on";
+  }
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
+}  // namespace
