@@ -6,8 +6,9 @@
 #include "colour_picker_logic.h"
 #include "picker_window_support.h"
 
-static_assert(COLOUR_SELCHANGE == panelkit::COLOUR_SELCHANGE && COLOUR_DROPDOWN == panelkit::COLOUR_DROPDOWN &&
-                  COLOUR_CLOSEUP == panelkit::COLOUR_CLOSEUP && COLOUR_SELENDOK == panelkit::COLOUR_SELENDOK &&
+static_assert(COLOUR_SELCHANGE == panelkit::COLOUR_SELCHANGE && COLOUR_DROPDOWN == panelkit::COLOUR_DROPDOWN,
+              "the public message numbers are the logic's");
+static_assert(COLOUR_CLOSEUP == panelkit::COLOUR_CLOSEUP && COLOUR_SELENDOK == panelkit::COLOUR_SELENDOK &&
                   COLOUR_SELENDCANCEL == panelkit::COLOUR_SELENDCANCEL,
               "the public message numbers are the logic's");
 static_assert(COLOUR_MODE_TEXT == panelkit::COLOUR_MODE_TEXT && COLOUR_MODE_BK == panelkit::COLOUR_MODE_BK,
@@ -20,7 +21,8 @@ class CColourPicker::Bridge : public panelkit::ColourPickerWindow {
       : logic(*this, ::GetSysColor(COLOR_3DFACE), ::GetSysColor(COLOR_BTNTEXT)), m_picker(picker) {}
 
   void Redraw() override {
-    if (::IsWindow(m_picker.GetSafeHwnd())) m_picker.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (::IsWindow(m_picker.GetSafeHwnd()))
+      m_picker.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   }
 
   void SendToParent(const panelkit::PickerMessage& m) override {
@@ -51,11 +53,11 @@ class CColourPicker::Bridge : public panelkit::ColourPickerWindow {
 IMPLEMENT_DYNCREATE(CColourPicker, CButton)
 
 BEGIN_MESSAGE_MAP(CColourPicker, CButton)
-  ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
+  ON_CONTROL_REFLECT_EX(BN_CLICKED, &CColourPicker::OnClicked)
   ON_WM_CREATE()
-  ON_MESSAGE(COLOUR_SELENDOK, OnSelEndOK)
-  ON_MESSAGE(COLOUR_SELENDCANCEL, OnSelEndCancel)
-  ON_MESSAGE(COLOUR_SELCHANGE, OnSelChange)
+  ON_MESSAGE(COLOUR_SELENDOK, &CColourPicker::OnSelEndOK)
+  ON_MESSAGE(COLOUR_SELENDCANCEL, &CColourPicker::OnSelEndCancel)
+  ON_MESSAGE(COLOUR_SELCHANGE, &CColourPicker::OnSelChange)
 END_MESSAGE_MAP()
 
 CColourPicker::CColourPicker()
@@ -71,7 +73,9 @@ COLORREF CColourPicker::GetBkColour() { return m_pBridge->logic.GetBkColour(); }
 void CColourPicker::SetBkColour(COLORREF crColourBk) { m_pBridge->logic.SetBkColour(crColourBk); }
 COLORREF CColourPicker::GetTextColour() { return m_pBridge->logic.GetTextColour(); }
 void CColourPicker::SetTextColour(COLORREF crColourText) { m_pBridge->logic.SetTextColour(crColourText); }
-void CColourPicker::SetTrackSelection(BOOL bTracking) { m_pBridge->logic.SetTrackSelection(bTracking != FALSE); }
+void CColourPicker::SetTrackSelection(BOOL bTracking) {
+  m_pBridge->logic.SetTrackSelection(bTracking != FALSE);
+}
 BOOL CColourPicker::GetTrackSelection() { return m_pBridge->logic.GetTrackSelection() ? TRUE : FALSE; }
 void CColourPicker::SetSelectionMode(UINT nMode) { m_pBridge->logic.SetSelectionMode(nMode); }
 UINT CColourPicker::GetSelectionMode() { return m_pBridge->logic.GetSelectionMode(); }

@@ -110,7 +110,7 @@ BEGIN_MESSAGE_MAP(CColourPopup, CWnd)
   ON_WM_PALETTECHANGED()
   ON_WM_KILLFOCUS()
   ON_WM_ACTIVATEAPP()
-  ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+  ON_MESSAGE(WM_PRINTCLIENT, &CColourPopup::OnPrintClient)
 END_MESSAGE_MAP()
 
 CColourPopup::CColourPopup() { Initialise(); }
@@ -181,7 +181,9 @@ BOOL CColourPopup::GetCellRect(int nIndex, CRect& rect) const {
 
 void CColourPopup::FindCellFromColour(COLORREF crColour) { m_pBridge->logic.FindCellFromColour(crColour); }
 void CColourPopup::ChangeSelection(int nIndex) { m_pBridge->logic.ChangeSelection(nIndex); }
-void CColourPopup::EndSelection(int nMessage) { m_pBridge->logic.EndSelection(static_cast<unsigned>(nMessage)); }
+void CColourPopup::EndSelection(int nMessage) {
+  m_pBridge->logic.EndSelection(static_cast<unsigned>(nMessage));
+}
 
 void CColourPopup::SetWindowSize() {
   CSize defaultExtent(0, 0), customExtent(0, 0);

@@ -38,11 +38,6 @@ struct ColourTableEntry {
   const wchar_t* szName;
 };
 
-namespace panelkit {
-class ColourPickerLogic;
-class ColourPopupLogic;
-}  // namespace panelkit
-
 class PANELKIT_API CColourPicker : public CButton {
   DECLARE_DYNCREATE(CColourPicker)
 
@@ -82,8 +77,8 @@ class PANELKIT_API CColourPicker : public CButton {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The button's behaviour (colours, mode, the messages) and what it asks of the window.
   class Bridge;
-  friend class Bridge;
 
   void SetWindowSize();
 
@@ -141,10 +136,10 @@ class PANELKIT_API CColourPopup : public CWnd {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The popup's behaviour (grid, highlight, keys, the messages) and what it asks of the window.
   class Bridge;
+  // Keeps the object alive while one of its handlers runs.
   class BusyScope;
-  friend class Bridge;
-  friend class BusyScope;
 
   std::unique_ptr<Bridge> m_pBridge;
   CString m_strDefaultText;

@@ -1,8 +1,9 @@
 // The colour popup's arithmetic: cell size, index mapping, the popup's size
 // with and without its text boxes, cell rectangles and what a point hits.
+#include "colour_grid.h"
+
 #include <gtest/gtest.h>
 
-#include "colour_grid.h"
 #include "colour_table.h"
 
 namespace panelkit {
@@ -44,7 +45,8 @@ TEST(ColourGrid, MapsCellsToRowsAndColumnsAndBack) {
   const struct {
     int row, column, index;
   } outside[] = {{-1, 0, NO_CELL}, {0, -1, NO_CELL}, {5, 0, NO_CELL}, {0, 8, NO_CELL}, {4, 8, NO_CELL}};
-  for (const auto& c : outside) EXPECT_EQ(grid.GetIndex(c.row, c.column), c.index) << c.row << "," << c.column;
+  for (const auto& c : outside)
+    EXPECT_EQ(grid.GetIndex(c.row, c.column), c.index) << c.row << "," << c.column;
   for (int index : {NO_CELL, kColourTableSize, 1000, -4}) {
     EXPECT_EQ(grid.GetRow(index), NO_CELL) << index;
     EXPECT_EQ(grid.GetColumn(index), NO_CELL) << index;
@@ -111,7 +113,8 @@ TEST(ColourGrid, ALongTextWidensThePopupAndBothBoxes) {
   EXPECT_EQ(both.CustomBoxRect().right, 202);
 
   const ColourGrid customOnly = LaidOutGrid(false, true, Point{}, Size{500, 99}, Size{200, 13});
-  EXPECT_EQ(customOnly.WindowRect(), (Rect{0, 0, 204, 94 + 25 + 4})) << "a missing box's text counts for nothing";
+  EXPECT_EQ(customOnly.WindowRect(), (Rect{0, 0, 204, 94 + 25 + 4}))
+      << "a missing box's text counts for nothing";
   EXPECT_EQ(customOnly.CustomBoxRect(), (Rect{2, 94, 202, 119}));
 }
 
@@ -122,8 +125,9 @@ TEST(ColourGrid, EveryPointOfADrawnCellHitsThatCell) {
     for (int i = 0; i < kColourTableSize; ++i) {
       Rect r;
       ASSERT_TRUE(grid.GetCellRect(i, &r));
-      for (Point p : {Point{r.left, r.top}, Point{r.right - 1, r.top}, Point{r.left, r.bottom - 1},
-                      Point{r.right - 1, r.bottom - 1}, Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}}) {
+      for (Point p :
+           {Point{r.left, r.top}, Point{r.right - 1, r.top}, Point{r.left, r.bottom - 1},
+            Point{r.right - 1, r.bottom - 1}, Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}}) {
         ASSERT_EQ(grid.HitTest(p), i) << "cell " << i << " at " << p.x << "," << p.y;
       }
     }
@@ -141,8 +145,8 @@ TEST(ColourGrid, EveryPointOfADrawnCellHitsThatCell) {
 TEST(ColourGrid, MarginsAndPointsOutsideHitNothing) {
   const ColourGrid grid = LaidOutGrid(true, true);
   const Rect w = grid.WindowRect();
-  const Point outside[] = {{0, 0},  {1, 40}, {w.Width() - 1, 40}, {-5, 40}, {40, -1}, {40, 27},
-                           {40, 28}, {40, 120}, {40, w.Height() - 1},          {w.Width() + 3, 60}};
+  const Point outside[] = {{0, 0},   {1, 40},   {w.Width() - 1, 40},  {-5, 40},           {40, -1}, {40, 27},
+                           {40, 28}, {40, 120}, {40, w.Height() - 1}, {w.Width() + 3, 60}};
   for (Point p : outside) EXPECT_EQ(grid.HitTest(p), NO_CELL) << p.x << "," << p.y;
 }
 

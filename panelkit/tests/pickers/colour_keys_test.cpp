@@ -81,7 +81,8 @@ TEST(ColourKeys, RightAndLeftVisitEveryCellAndBoxOnceInCycleOrder) {
     const int n = static_cast<int>(cycle.size());
     for (int i = 0; i < n; ++i) {
       ASSERT_EQ(NextColourCell(grid, cycle[i], ArrowKey::kRight), cycle[(i + 1) % n]) << "from " << cycle[i];
-      ASSERT_EQ(NextColourCell(grid, cycle[i], ArrowKey::kLeft), cycle[(i + n - 1) % n]) << "from " << cycle[i];
+      ASSERT_EQ(NextColourCell(grid, cycle[i], ArrowKey::kLeft), cycle[(i + n - 1) % n])
+          << "from " << cycle[i];
     }
   }
 }

@@ -1,12 +1,13 @@
 // The colour picker button's behaviour: the top-byte rules of its colours,
 // the selection mode, and what its parent hears as a popup opens and ends.
 // The last tests wire a popup's logic to the button's, as the windows do.
+#include "colour_picker_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "colour_picker_logic.h"
 #include "colour_popup_logic.h"
 
 namespace panelkit {
@@ -95,7 +96,9 @@ TEST(ColourPickerLogic, EndMessagesComeAfterTheCloseUp) {
   } cases[] = {
       {"table colour", true, 0xFF0000FF, {{COLOUR_CLOSEUP, 0xFF0000FF}, {COLOUR_SELENDOK, 0xFF0000FF}}},
       {"automatic", true, 0xFF000000, {{COLOUR_CLOSEUP, 0xFF000000}, {COLOUR_SELENDOK, 0xFF000000}}},
-      {"dialog colour", true, 0x00336699,
+      {"dialog colour",
+       true,
+       0x00336699,
        {{COLOUR_CLOSEUP, 0x00336699}, {COLOUR_SELENDOK, 0x00336699}, {COLOUR_SELCHANGE, 0x00336699}}},
       {"cancel", false, 0xFF123456, {{COLOUR_CLOSEUP, 0xFF123456}, {COLOUR_SELENDCANCEL, 0xFF123456}}},
   };

@@ -1,9 +1,8 @@
 // CColourPicker and CColourPopup as real windows: a picker in a host window,
 // driven by mouse and keys, checked by the messages that reach the host, the
 // popup's place and size, and the pixels both paint.
-#include <panelkit/colour_picker.h>
-
 #include <afxwin.h>
+#include <panelkit/colour_picker.h>
 
 #include <memory>
 #include <string>
@@ -26,7 +25,6 @@ using Messages = std::vector<RecordedMessage>;
 
 COLORREF Rgb(COLORREF colour) { return colour & 0x00FFFFFF; }
 
-// The popup is the visible top-level window of the popup class, owned by the host.
 struct PopupSearch {
   HWND owner;
   HWND found;
@@ -42,6 +40,14 @@ BOOL CALLBACK FindPopupWindow(HWND window, LPARAM context) {
     return FALSE;
   }
   return TRUE;
+}
+
+// The popup is the visible top-level window of the popup class, owned by the
+// picker's top-level window; NULL while none is open.
+HWND PopupOwnedBy(HWND owner) {
+  PopupSearch search = {owner, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindPopupWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 // The popup's own geometry, worked out from the system metrics and font as a
@@ -95,15 +101,14 @@ class ColourPickerWindowTest : public WindowTest {
 
   void CreatePicker(const CRect& rect) {
     picker_ = std::make_unique<CColourPicker>();
-    ASSERT_TRUE(picker_->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, &host(), kPickerId));
+    ASSERT_TRUE(
+        picker_->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, &host(), kPickerId));
     PumpMessages();
   }
   CColourPicker& picker() { return *picker_; }
 
   HWND Popup() {
-    PopupSearch search = {host().m_hWnd, nullptr};
-    EnumThreadWindows(GetCurrentThreadId(), FindPopupWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return PopupOwnedBy(host().m_hWnd);
   }
   CRect PopupRect() {
     CRect rect;
@@ -159,6 +164,33 @@ TEST_F(ColourPickerWindowTest, TheButtonIsOneArrowHighAndKeepsItsPlaceAndWidth) 
   EXPECT_EQ(rect.Width(), 2 * (arrow + GetSystemMetrics(SM_CXEDGE))) << "widened to two arrows";
 }
 
+// As a dialog's button becomes a picker (DDX_Control): the existing window is
+// subclassed, turned owner-drawn and fitted.
+TEST_F(ColourPickerWindowTest, AnExistingButtonBecomesAPicker) {
+  const UINT id = kPickerId + 1;
+  HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 100, 90, 40,
+                                host().m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+  ASSERT_NE(button, nullptr);
+  CColourPicker subclassed;
+  ASSERT_TRUE(subclassed.SubclassDlgItem(id, &host()));
+  EXPECT_TRUE(subclassed.GetStyle() & BS_OWNERDRAW);
+  CRect rect;
+  subclassed.GetWindowRect(rect);
+  host().ScreenToClient(rect);
+  EXPECT_EQ(rect.TopLeft(), CPoint(20, 100));
+  EXPECT_EQ(rect.Width(), 90);
+  EXPECT_EQ(rect.Height(), PickerRect().Height()) << "the same height as a created picker";
+
+  subclassed.SetColour(0x00FF0000);
+  host().ClearRecorded();
+  Click(subclassed, CPoint(5, 5));
+  EXPECT_EQ(host().RecordedIn(COLOUR_DROPDOWN, COLOUR_DROPDOWN),
+            (Messages{RecordedMessage{COLOUR_DROPDOWN, 0xFFFF0000, static_cast<LPARAM>(id)}}));
+  ASSERT_NE(GetCapture(), nullptr);
+  PressKey(VK_ESCAPE, GetCapture());
+  EXPECT_EQ(subclassed.GetColour(), 0xFFFF0000u);
+}
+
 TEST_F(ColourPickerWindowTest, AClickOpensThePopupUnderTheButtonWithTheMouseCaptured) {
   picker().SetColour(0x00123456);
   HWND popup = Open();
@@ -171,8 +203,8 @@ TEST_F(ColourPickerWindowTest, AClickOpensThePopupUnderTheButtonWithTheMouseCapt
 TEST_F(ColourPickerWindowTest, ThePopupIsTheGridWithItsBoxesAboveAndBelow) {
   const ExpectedPopup both(L"Automatic", L"More Colors...");
   Open();
-  EXPECT_EQ(PopupRect().Size(), CSize(std::max(both.GridWidth(), both.textWidth),
-                                      both.GridHeight() + 2 * both.BoxBand()));
+  EXPECT_EQ(PopupRect().Size(),
+            CSize(std::max(both.GridWidth(), both.textWidth), both.GridHeight() + 2 * both.BoxBand()));
   PressKey(VK_ESCAPE, Popup());
 
   const ExpectedPopup none(nullptr, nullptr);
@@ -221,10 +253,11 @@ TEST_F(ColourPickerWindowTest, KeysMoveTheHighlightAndReturnAcceptsIt) {
   PressKey(VK_RIGHT, popup);  // Brown
   PressKey(VK_DOWN, popup);   // Orange
   PressKey(VK_RETURN, popup);
-  EXPECT_EQ(PickerMessages(), (Messages{Sent(COLOUR_DROPDOWN, 0xFF0000FF), Sent(COLOUR_SELCHANGE, 0xFF000000),
-                                        Sent(COLOUR_SELCHANGE, 0xFF000000), Sent(COLOUR_SELCHANGE, 0xFF002AA5),
-                                        Sent(COLOUR_SELCHANGE, 0xFF2068FF), Sent(COLOUR_CLOSEUP, 0xFF2068FF),
-                                        Sent(COLOUR_SELENDOK, 0xFF2068FF)}));
+  EXPECT_EQ(PickerMessages(),
+            (Messages{Sent(COLOUR_DROPDOWN, 0xFF0000FF), Sent(COLOUR_SELCHANGE, 0xFF000000),
+                      Sent(COLOUR_SELCHANGE, 0xFF000000), Sent(COLOUR_SELCHANGE, 0xFF002AA5),
+                      Sent(COLOUR_SELCHANGE, 0xFF2068FF), Sent(COLOUR_CLOSEUP, 0xFF2068FF),
+                      Sent(COLOUR_SELENDOK, 0xFF2068FF)}));
   EXPECT_EQ(picker().GetColour(), 0xFF2068FFu);
   EXPECT_EQ(Popup(), nullptr) << "the popup destroys itself";
   EXPECT_FALSE(IsWindow(popup));
@@ -235,14 +268,14 @@ TEST_F(ColourPickerWindowTest, WithoutBoxesTheArrowsRunRoundTheGrid) {
   picker().SetCustomText(L"");
   const COLORREF initial = picker().GetColour();
   HWND popup = Open();
-  PressKey(VK_UP, popup);    // nothing highlighted: the last cell
+  PressKey(VK_UP, popup);     // nothing highlighted: the last cell
   PressKey(VK_RIGHT, popup);  // round to the first
   PressKey(VK_LEFT, popup);   // and back
   PressKey(VK_SPACE, popup);
-  EXPECT_EQ(PickerMessages(), (Messages{Sent(COLOUR_DROPDOWN, initial),
-                                        Sent(COLOUR_SELCHANGE, 0xFFFFFFFF), Sent(COLOUR_SELCHANGE, 0xFF000000),
-                                        Sent(COLOUR_SELCHANGE, 0xFFFFFFFF), Sent(COLOUR_CLOSEUP, 0xFFFFFFFF),
-                                        Sent(COLOUR_SELENDOK, 0xFFFFFFFF)}));
+  EXPECT_EQ(PickerMessages(),
+            (Messages{Sent(COLOUR_DROPDOWN, initial), Sent(COLOUR_SELCHANGE, 0xFFFFFFFF),
+                      Sent(COLOUR_SELCHANGE, 0xFF000000), Sent(COLOUR_SELCHANGE, 0xFFFFFFFF),
+                      Sent(COLOUR_CLOSEUP, 0xFFFFFFFF), Sent(COLOUR_SELENDOK, 0xFFFFFFFF)}));
 }
 
 TEST_F(ColourPickerWindowTest, PointingAtACellAndReleasingChoosesIt) {
@@ -253,8 +286,9 @@ TEST_F(ColourPickerWindowTest, PointingAtACellAndReleasingChoosesIt) {
   MouseMove(popup, CPoint(blue.right - 1, blue.bottom - 1));  // still Blue: no second message
   LeftButtonUp(popup, CPoint(blue.right - 1, blue.bottom - 1));
   const COLORREF initial = PickerMessages().front().wParam;
-  EXPECT_EQ(PickerMessages(), (Messages{Sent(COLOUR_DROPDOWN, initial), Sent(COLOUR_SELCHANGE, 0xFFFF0000),
-                                        Sent(COLOUR_CLOSEUP, 0xFFFF0000), Sent(COLOUR_SELENDOK, 0xFFFF0000)}));
+  EXPECT_EQ(PickerMessages(),
+            (Messages{Sent(COLOUR_DROPDOWN, initial), Sent(COLOUR_SELCHANGE, 0xFFFF0000),
+                      Sent(COLOUR_CLOSEUP, 0xFFFF0000), Sent(COLOUR_SELENDOK, 0xFFFF0000)}));
   EXPECT_EQ(picker().GetColour(), 0xFFFF0000u);
 }
 
@@ -264,8 +298,9 @@ TEST_F(ColourPickerWindowTest, AReleaseOutsideThePopupCancels) {
   HWND popup = Open();
   MouseMove(popup, CellRect(16, expected, true).CenterPoint());
   LeftButtonUp(popup, CPoint(-40, -40));
-  EXPECT_EQ(PickerMessages(), (Messages{Sent(COLOUR_DROPDOWN, 0xFF00FF00), Sent(COLOUR_SELCHANGE, 0xFF0000FF),
-                                        Sent(COLOUR_CLOSEUP, 0xFF00FF00), Sent(COLOUR_SELENDCANCEL, 0xFF00FF00)}));
+  EXPECT_EQ(PickerMessages(),
+            (Messages{Sent(COLOUR_DROPDOWN, 0xFF00FF00), Sent(COLOUR_SELCHANGE, 0xFF0000FF),
+                      Sent(COLOUR_CLOSEUP, 0xFF00FF00), Sent(COLOUR_SELENDCANCEL, 0xFF00FF00)}));
   EXPECT_EQ(picker().GetColour(), 0xFF00FF00u);
   EXPECT_EQ(Popup(), nullptr);
 }
@@ -440,8 +475,9 @@ TEST_F(ColourPickerWindowTest, MoreColorsCancelledCancelsTheSelection) {
     PressKey(VK_RETURN, popup);
     EXPECT_EQ(answer.Answered(), 1);
   }
-  EXPECT_EQ(PickerMessages(), (Messages{Sent(COLOUR_DROPDOWN, 0xFF0000FF), Sent(COLOUR_SELCHANGE, 0xFF0000FF),
-                                        Sent(COLOUR_CLOSEUP, 0xFF0000FF), Sent(COLOUR_SELENDCANCEL, 0xFF0000FF)}));
+  EXPECT_EQ(PickerMessages(),
+            (Messages{Sent(COLOUR_DROPDOWN, 0xFF0000FF), Sent(COLOUR_SELCHANGE, 0xFF0000FF),
+                      Sent(COLOUR_CLOSEUP, 0xFF0000FF), Sent(COLOUR_SELENDCANCEL, 0xFF0000FF)}));
   EXPECT_EQ(picker().GetColour(), 0xFF0000FFu);
   EXPECT_EQ(Popup(), nullptr);
 }
@@ -518,14 +554,13 @@ TEST_F(ColourPickerWindowTest, AHostThatClosesOnTheChoiceTakesThePopupWithIt) {
   };
   auto closing = std::make_unique<ClosingHost>();
   CColourPicker picker;
-  ASSERT_TRUE(picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), closing.get(), 7));
+  ASSERT_TRUE(
+      picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), closing.get(), 7));
   CRect client;
   picker.GetClientRect(client);
   Click(picker, client.CenterPoint());
-  PopupSearch search = {closing->m_hWnd, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindPopupWindow, reinterpret_cast<LPARAM>(&search));
-  ASSERT_NE(search.found, nullptr);
-  HWND popup = search.found;
+  HWND popup = PopupOwnedBy(closing->m_hWnd);
+  ASSERT_NE(popup, nullptr);
   PressKey(VK_RIGHT, popup);
   PressKey(VK_RIGHT, popup);
   PressKey(VK_RETURN, popup);
@@ -552,19 +587,20 @@ END_MESSAGE_MAP()
 TEST(ColourPickerClick, TheHostsClickHandlerDoesNotRunForThePicker) {
   ClickCountingHost host;
   CButton plain;
-  ASSERT_TRUE(plain.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 50, 110, 70), &host, kPickerId));
+  ASSERT_TRUE(
+      plain.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 50, 110, 70), &host, kPickerId));
   Click(plain, CPoint(5, 5));
   ASSERT_EQ(host.clicks, 1) << "the host does see a plain button's click";
   plain.DestroyWindow();
 
   CColourPicker picker;
-  ASSERT_TRUE(picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), &host, kPickerId));
+  ASSERT_TRUE(
+      picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), &host, kPickerId));
   Click(picker, CPoint(5, 5));
-  PopupSearch search = {host.m_hWnd, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindPopupWindow, reinterpret_cast<LPARAM>(&search));
-  ASSERT_NE(search.found, nullptr);
+  HWND popup = PopupOwnedBy(host.m_hWnd);
+  ASSERT_NE(popup, nullptr);
   EXPECT_EQ(host.clicks, 1) << "the picker keeps its click";
-  PressKey(VK_ESCAPE, search.found);
+  PressKey(VK_ESCAPE, popup);
 }
 
 TEST(ColourPickerRuntimeClass, IsCreatableByName) {

@@ -1,6 +1,8 @@
 // The colour popup's behaviour through a recording window: the chosen cell,
 // the highlight and its redraws, and the messages that end a selection,
 // including the colour dialog behind "More Colors...".
+#include "colour_popup_logic.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "colour_popup_logic.h"
 #include "colour_table.h"
 
 namespace panelkit {
@@ -22,9 +23,12 @@ std::string Hex(ColourWord c) {
 
 std::string MessageName(unsigned id) {
   switch (id) {
-    case COLOUR_SELCHANGE: return "SELCHANGE";
-    case COLOUR_SELENDOK: return "SELENDOK";
-    case COLOUR_SELENDCANCEL: return "SELENDCANCEL";
+    case COLOUR_SELCHANGE:
+      return "SELCHANGE";
+    case COLOUR_SELENDOK:
+      return "SELENDOK";
+    case COLOUR_SELENDCANCEL:
+      return "SELENDCANCEL";
   }
   return "message " + std::to_string(id);
 }
@@ -102,8 +106,8 @@ TEST(ColourPopupLogic, MovingTheHighlightRedrawsTheOldCellPlainAndReportsTheNewC
   popup.Open(kTeal);
   popup.logic.ChangeSelection(5);
   popup.logic.ChangeSelection(13);
-  EXPECT_EQ(popup.log, (Log{"redraw 5 hot", "SELCHANGE FF8B0000", "redraw 5", "redraw 13 hot",
-                            "SELCHANGE FFFF0000"}));
+  EXPECT_EQ(popup.log,
+            (Log{"redraw 5 hot", "SELCHANGE FF8B0000", "redraw 5", "redraw 13 hot", "SELCHANGE FFFF0000"}));
   EXPECT_EQ(popup.logic.Colour(), 0xFFFF0000u);
 
   const CellLook chosen = popup.logic.LookOf(12);
@@ -145,8 +149,8 @@ TEST(ColourPopupLogic, ArrowKeysMoveTheHighlightAndReportEachStep) {
   popup.Open(kTeal, false, false);
   popup.logic.OnArrowKey(ArrowKey::kLeft);  // nothing highlighted: to the last cell
   popup.logic.OnArrowKey(ArrowKey::kRight);
-  EXPECT_EQ(popup.log, (Log{"redraw 39 hot", "SELCHANGE FFFFFFFF", "redraw 39", "redraw 0 hot",
-                            "SELCHANGE FF000000"}));
+  EXPECT_EQ(popup.log,
+            (Log{"redraw 39 hot", "SELCHANGE FFFFFFFF", "redraw 39", "redraw 0 hot", "SELCHANGE FF000000"}));
 }
 
 TEST(ColourPopupLogic, EndingAcceptsTheHighlightOrCancelsToTheInitialColour) {

@@ -24,7 +24,8 @@ TEST(PopupPlacement, KeepsThePopupOnTheScreen) {
       {"both at once", {1250, 1000, 1398, 1152}, {1132, 828, 1280, 980}},
       {"left of the screen moves right", {-30, 200, 118, 352}, {0, 200, 148, 352}},
   };
-  for (const auto& c : cases) EXPECT_EQ(KeepPopupOnScreen(c.popup, kScreen, kButtonHeight), c.placed) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(KeepPopupOnScreen(c.popup, kScreen, kButtonHeight), c.placed) << c.what;
 }
 
 TEST(PopupPlacement, APopupWiderThanTheScreenStartsAtItsLeftEdge) {
