@@ -214,7 +214,7 @@ TEST_F(ColourPickerWindowTest, ThePopupIsTheGridWithItsBoxesAboveAndBelow) {
   EXPECT_EQ(PopupRect().Size(), CSize(none.GridWidth(), none.GridHeight()));
   PressKey(VK_ESCAPE, Popup());
 
-  const wchar_t* longText = L"Pick any colour of the whole spectrum...";
+  const wchar_t* longText = L"Choose any other colour you like...";
   const ExpectedPopup wide(nullptr, longText);
   picker().SetCustomText(longText);
   Open();
