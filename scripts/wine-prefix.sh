@@ -7,3 +7,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 run="$here/wine-run.sh"
 bash "$run" wineboot -i >/dev/null 2>&1 || true
 bash "$run" reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f >/dev/null 2>&1 || true
+# Xvfb runs no window manager; a managed window makes Wine wait for one each
+# time a top-level window is hidden or destroyed (about 2 s apiece).
+bash "$run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 || true
