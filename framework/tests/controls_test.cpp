@@ -5,6 +5,7 @@
 #include <afxwin.h>
 
 #include "harness.h"
+#include "library_fixture.h"
 #include "resources/test_ids.h"
 
 namespace {
@@ -82,20 +83,6 @@ TEST_F(WindowTest, TooltipsHoldToolsForAreasOfAWindow) {
   tips.DelTool(&host(), 1);
   EXPECT_EQ(tips.GetToolCount(), 1);
 }
-
-class LibraryTest : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    library = LoadLibraryW(L"pf_test_resources.dll");
-    ASSERT_NE(library, nullptr);
-  }
-  void TearDown() override {
-    FreeLibrary(library);
-    WindowTest::TearDown();
-  }
-  HMODULE library = nullptr;
-};
 
 TEST_F(LibraryTest, BitmapButtonsShowTheirBitmap) {
   CBitmapButton button;

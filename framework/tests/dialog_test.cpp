@@ -4,6 +4,7 @@
 #include <afxwin.h>
 
 #include "harness.h"
+#include "library_fixture.h"
 #include "resources/test_ids.h"
 
 namespace {
@@ -139,20 +140,7 @@ TEST_F(WindowTest, EscapeCancelsThroughTheDialogManagerUnlessPreTranslateMessage
   dialog.DestroyWindow();
 }
 
-// Loads the test extension library for the duration of a test.
-class ResourceChainTest : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    library = LoadLibraryW(L"pf_test_resources.dll");
-    ASSERT_NE(library, nullptr);
-  }
-  void TearDown() override {
-    if (library != nullptr) FreeLibrary(library);
-    WindowTest::TearDown();
-  }
-  HMODULE library = nullptr;
-};
+using ResourceChainTest = LibraryTest;
 
 TEST_F(ResourceChainTest, TheApplicationComesFirstThenTheLibraries) {
   CString text;
