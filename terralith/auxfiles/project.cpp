@@ -6,6 +6,7 @@
 
 #include "auxfiles/counted_block.h"
 #include "auxfiles/project_layout.h"
+#include "geometry/projection_scale.h"
 #include "platform/file.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
@@ -96,13 +97,7 @@ void MapGis_Prj::GetExtentInfo(double* xMin, double* yMin, double* xMax, double*
 }
 
 char MapGis_Prj::GetProjection(MAP_PARAstruct* projection) const {
-  if (projection != nullptr) {
-    *projection = head_.projection;
-    // A map without a projection, or with a scale too small to be meant, is
-    // drawn at scale 1.
-    if (projection->projectionType == 0 || projection->scaleFactor < 0.001) projection->scaleFactor = 1.0;
-  }
-  return static_cast<char>(head_.projection.projectionType);
+  return terralith::geometry::HandOutProjection(head_.projection, projection);
 }
 
 }  // namespace MapGis

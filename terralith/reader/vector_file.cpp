@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "geometry/projection_scale.h"
 #include "platform/memory.h"
 #include "reader/file_head.h"
 #include "terralith/results.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr int64_t kProjectionOffset = 91;    // projection, counts and extent follow as one run
 constexpr int64_t kTicLocatorOffset = 592;
 constexpr size_t kProjectionRun = 169 + 44 + 32;
-
-// The scale factor a host sees when the file gives none that can be used.
-constexpr double kMinimumScale = 0.001;
 
 }  // namespace
 
@@ -109,12 +107,7 @@ MapGisLong VectorFile::Read(int section, int64_t offset, void* buffer, int64_t l
 }
 
 char VectorFile::GetProjection(MapGis::MAP_PARAstruct* param) const {
-  if (param != nullptr) {
-    *param = projection_;
-    // A factor of exactly 0.001 stays, and so does one that is not a number.
-    if (projection_.projectionType == 0 || projection_.scaleFactor < kMinimumScale) param->scaleFactor = 1.0;
-  }
-  return static_cast<char>(projection_.projectionType);
+  return geometry::HandOutProjection(projection_, param);
 }
 
 void VectorFile::GetExtent(double* xMin, double* yMin, double* xMax, double* yMax) const {
