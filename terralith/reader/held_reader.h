@@ -17,20 +17,17 @@
 #include <wchar.h>
 
 #include "reader/attribute_table.h"
-#include "reader/control_points.h"
-#include "reader/note_texts.h"
-#include "reader/polygon_assembly.h"
+#include "reader/feature_store.h"
 #include "reader/reader_policies.h"
 #include "reader/record_table.h"
 #include "reader/value_buffer.h"
-#include "reader/vector_file.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
 
 namespace terralith::reader {
 
-class HeldReader final : public ArcSource {
+class HeldReader final : public FeatureStore {
  public:
   explicit HeldReader(const HeldReaderPolicy& policy) : policy_(policy) {}
   HeldReader(const HeldReader&) = delete;
@@ -53,25 +50,16 @@ class HeldReader final : public ArcSource {
   int CountPolygons(int* count) const;
   int CountNodes(int* count) const;
   int GetTicCount() const { return file_.ticLocator().ticCount; }
-  void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
-    file_.GetExtent(xMin, yMin, xMax, yMax);
-  }
-  char GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
-  MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
   /* Topology record n, counted as records (0 is the empty first record). */
   MapGisLong GetTopoInfo(int n, MapGis::MAPGIS_Topology* topo);
 
   // ---- features ----
-  MapGisLong ReadGeomInfo();
+  MapGisLong ReadGeomInfo() override;
   void ClearGeomBuffer();
   MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
-  MapGisLong GetNoteInfo(int i, char* text);
-  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
-                          MapGisLong* arcs) override;
-  MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
   /* From now on the file reads as a line file of its arcs, with the arcs'
    * attribute table. A point file has no arcs and stays as it is. */
   void ReadAsPolyArc();
@@ -109,33 +97,20 @@ class HeldReader final : public ArcSource {
   }
 
  private:
-  bool IsKind(uint16_t kind) const { return file_.HasHead() && kind_ == kind; }
+  uint16_t FeatureKind() const override { return kind_; }
   /* Takes the kind and the first attribute table from a head just read. */
   void AdoptHead();
   void ReleaseTables();
   MapGisLong LoadNodes();
   /* Record count minus one, never below 0, into count; returns elements. */
   static int Report(int32_t records, int32_t elements, int* count);
-  template <typename Record>
-  MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
-    MapGisLong loaded = ReadGeomInfo();
-    if (loaded != MapGis::kSuccess) return loaded;
-    *record = table.At(static_cast<int64_t>(i) + 1);
-    return *record != nullptr ? MapGis::kSuccess : MapGis::kOutOfRange;
-  }
 
   const HeldReaderPolicy policy_;
-  VectorFile file_;
   uint16_t kind_ = 0;  // the head's kind; a line file's after ReadAsPolyArc
 
-  bool recordsLoaded_ = false;
-  RecordTable<MapGis::MAPGIS_PntInfo> points_;  // points, or the nodes built into points
-  RecordTable<MapGis::MAPGIS_LineInfo> lines_;
-  RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
+  // points_ holds a point file's points, or the nodes built into points.
   RecordTable<MapGis::MAPGIS_NetPntInfo> nodes_;  // nodes served one by one
-  ControlPoints controlPoints_;
   RecordTable<MapGis::MAPGIS_Topology> topology_;
-  NoteTexts notes_;
 
   int tableKind_ = -1;  // the attribute table in use, named by the kind of what it describes
   AttributeTable table_;

@@ -1,7 +1,6 @@
 // The held reader's feature operations. Each checks that it fits the file's
 // kind and that the index names a feature (feature i is record i + 1), loads
 // the record arrays on first use, and hands the rest to the shared steps.
-#include "reader/arc_reading.h"
 #include "reader/feature_geometry.h"
 #include "reader/held_reader.h"
 #include "reader/network_nodes.h"
@@ -107,28 +106,6 @@ MapGisLong HeldReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGi
   MapGisLong found = StoredFeature(polygons_, i, &polygon);
   if (found != MapGis::kSuccess) return found;
   return AssemblePolygon(file_, *this, policy_.polygons, *polygon, rec, geom);
-}
-
-MapGisLong HeldReader::GetNoteInfo(int i, char* text) {
-  // Network files have no notes: their points are built from nodes.
-  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
-  const MapGis::MAPGIS_PntInfo* point = nullptr;
-  MapGisLong found = StoredFeature(points_, i, &point);
-  if (found != MapGis::kSuccess) return found;
-  return notes_.Get(file_, *point, text);
-}
-
-MapGisLong HeldReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
-                                    MapGisLong* arcs) {
-  return ReadArcList(file_, polygon, first, arcs);
-}
-
-MapGisLong HeldReader::ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) {
-  int64_t number = arc < 0 ? -static_cast<int64_t>(arc) : arc;
-  if (number >= file_.counts().featureRecords) return MapGis::kOutOfRange;
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
-  return ReadArcPoints(file_, lines_, arc, count, points, capacity);
 }
 
 void HeldReader::ReadAsPolyArc() {

@@ -4,7 +4,6 @@
 // the shared steps.
 #include "reader/plain_reader.h"
 
-#include "reader/arc_reading.h"
 #include "reader/feature_geometry.h"
 #include "terralith/results.h"
 
@@ -60,16 +59,6 @@ int PlainReader::GetInfo(int* count, int* shapeType, int* ticCount) const {
   }
   if (ticCount != nullptr) *ticCount = file_.ticLocator().ticCount;
   return polygons ? counts.regionCount : counts.featureCount;
-}
-
-void PlainReader::GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
-  file_.GetExtent(xMin, yMin, xMax, yMax);
-}
-
-char PlainReader::GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
-
-MapGisLong PlainReader::GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) {
-  return controlPoints_.Get(file_, i, tic);
 }
 
 // Labels are 16-byte entries read from the start of section 0, one per arc
@@ -147,28 +136,6 @@ MapGisLong PlainReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapG
   MapGisLong found = StoredFeature(polygons_, i, &polygon);
   if (found != MapGis::kSuccess) return found;
   return AssemblePolygon(file_, *this, AssemblyRules{}, *polygon, rec, geom);
-}
-
-MapGisLong PlainReader::GetNoteInfo(int i, char* text) {
-  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
-  // A note is read whatever the point's status byte says.
-  const MapGis::MAPGIS_PntInfo* point = nullptr;
-  MapGisLong found = StoredFeature(points_, i, &point);
-  if (found != MapGis::kSuccess) return found;
-  return notes_.Get(file_, *point, text);
-}
-
-MapGisLong PlainReader::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
-                                     MapGisLong* arcs) {
-  return ReadArcList(file_, polygon, first, arcs);
-}
-
-MapGisLong PlainReader::ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) {
-  int64_t number = arc < 0 ? -static_cast<int64_t>(arc) : arc;
-  if (number >= file_.counts().featureRecords) return MapGis::kOutOfRange;
-  MapGisLong loaded = ReadGeomInfo();
-  if (loaded != MapGis::kSuccess) return loaded;
-  return ReadArcPoints(file_, lines_, arc, count, points, capacity);
 }
 
 }  // namespace terralith::reader

@@ -15,19 +15,16 @@
 #include <vector>
 
 #include "reader/attribute_table.h"
-#include "reader/control_points.h"
-#include "reader/note_texts.h"
-#include "reader/polygon_assembly.h"
+#include "reader/feature_store.h"
 #include "reader/record_table.h"
 #include "reader/value_buffer.h"
-#include "reader/vector_file.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
 
 namespace terralith::reader {
 
-class PlainReader final : public ArcSource {
+class PlainReader final : public FeatureStore {
  public:
   PlainReader() = default;
   PlainReader(const PlainReader&) = delete;
@@ -38,20 +35,13 @@ class PlainReader final : public ArcSource {
   void Close();
   MapGisLong ReadHeadInfo();
   int GetInfo(int* count, int* shapeType, int* ticCount) const;
-  void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const;
-  char GetProjection(MapGis::MAP_PARAstruct* param) const;
-  MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic);
   MapGisLong GetPolyLab(int i, MapGis::MAPGIS_RegExt* label);
 
   // ---- features ----
-  MapGisLong ReadGeomInfo();
+  MapGisLong ReadGeomInfo() override;
   MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
-  MapGisLong GetNoteInfo(int i, char* text);
-  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
-                          MapGisLong* arcs) override;
-  MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
 
   // ---- attributes ----
   MapGisLong ReadFieldInfo();
@@ -72,25 +62,10 @@ class PlainReader final : public ArcSource {
   }
 
  private:
-  bool IsKind(uint16_t kind) const { return file_.HasHead() && file_.kind() == kind; }
+  uint16_t FeatureKind() const override { return file_.kind(); }
   void ReleaseTables();
-  /* The stored record of feature i of table, loading the record arrays first. */
-  template <typename Record>
-  MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
-    MapGisLong loaded = ReadGeomInfo();
-    if (loaded != MapGis::kSuccess) return loaded;
-    *record = table.At(static_cast<int64_t>(i) + 1);
-    return *record != nullptr ? MapGis::kSuccess : MapGis::kOutOfRange;
-  }
 
-  VectorFile file_;
-  bool recordsLoaded_ = false;
-  RecordTable<MapGis::MAPGIS_PntInfo> points_;
-  RecordTable<MapGis::MAPGIS_LineInfo> lines_;
-  RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
-  ControlPoints controlPoints_;
   RecordTable<MapGis::MAPGIS_RegExt> labels_;
-  NoteTexts notes_;
 
   AttributeTable table_;
   int32_t currentRecord_ = -1;  // feature record in recordBuffer_, -1 for none

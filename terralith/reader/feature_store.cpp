@@ -1,0 +1,30 @@
+// The feature reads that the plain and the held reader share.
+#include "reader/feature_store.h"
+
+#include "reader/arc_reading.h"
+
+namespace terralith::reader {
+
+MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {
+  // Network files have no notes: the points of a network are built from nodes.
+  if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_PntInfo* point = nullptr;
+  MapGisLong found = StoredFeature(points_, i, &point);
+  if (found != MapGis::kSuccess) return found;
+  return notes_.Get(file_, *point, text);
+}
+
+MapGisLong FeatureStore::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                                      MapGisLong* arcs) {
+  return ReadArcList(file_, polygon, first, arcs);
+}
+
+MapGisLong FeatureStore::ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) {
+  int64_t number = arc < 0 ? -static_cast<int64_t>(arc) : arc;
+  if (number >= file_.counts().featureRecords) return MapGis::kOutOfRange;
+  MapGisLong loaded = ReadGeomInfo();
+  if (loaded != MapGis::kSuccess) return loaded;
+  return ReadArcPoints(file_, lines_, arc, count, points, capacity);
+}
+
+}  // namespace terralith::reader

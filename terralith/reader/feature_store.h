@@ -1,0 +1,67 @@
+#ifndef TERRALITH_READER_FEATURE_STORE_H
+#define TERRALITH_READER_FEATURE_STORE_H
+
+/* What the plain reader and the held reader share about a file's features:
+ * the open file, its record arrays, control points and note texts, and the
+ * reads that go through them whatever else a reader holds. Each reader says
+ * how its record arrays load (ReadGeomInfo) and which kind the file reads as
+ * (FeatureKind: the held reader can read a polygon file as its arcs). */
+
+#include <stdint.h>
+
+#include "reader/control_points.h"
+#include "reader/note_texts.h"
+#include "reader/polygon_assembly.h"
+#include "reader/record_table.h"
+#include "reader/vector_file.h"
+#include "terralith/records.h"
+#include "terralith/results.h"
+#include "terralith/types.h"
+
+namespace terralith::reader {
+
+class FeatureStore : public ArcSource {
+ public:
+  /* Loads the record arrays of the file's kind, once. */
+  virtual MapGisLong ReadGeomInfo() = 0;
+
+  MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
+  void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
+    file_.GetExtent(xMin, yMin, xMax, yMax);
+  }
+  char GetProjection(MapGis::MAP_PARAstruct* param) const { return file_.GetProjection(param); }
+  /* The note text of point i; a note is read whatever the point's status says. */
+  MapGisLong GetNoteInfo(int i, char* text);
+  MapGisLong ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
+                          MapGisLong* arcs) override;
+  MapGisLong ReadPolyArc(int arc, MapGisLong* count, double* points, int capacity) override;
+
+ protected:
+  FeatureStore() = default;
+  ~FeatureStore() = default;
+  FeatureStore(const FeatureStore&) = delete;
+  FeatureStore& operator=(const FeatureStore&) = delete;
+
+  virtual uint16_t FeatureKind() const = 0;
+  bool IsKind(uint16_t kind) const { return file_.HasHead() && FeatureKind() == kind; }
+  /* The stored record of feature i of table, loading the record arrays first. */
+  template <typename Record>
+  MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
+    MapGisLong loaded = ReadGeomInfo();
+    if (loaded != MapGis::kSuccess) return loaded;
+    *record = table.At(static_cast<int64_t>(i) + 1);
+    return *record != nullptr ? MapGis::kSuccess : MapGis::kOutOfRange;
+  }
+
+  VectorFile file_;
+  bool recordsLoaded_ = false;
+  RecordTable<MapGis::MAPGIS_PntInfo> points_;
+  RecordTable<MapGis::MAPGIS_LineInfo> lines_;
+  RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
+  ControlPoints controlPoints_;
+  NoteTexts notes_;
+};
+
+}  // namespace terralith::reader
+
+#endif
