@@ -14,6 +14,27 @@ MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {
   return notes_.Get(file_, *point, text);
 }
 
+MapGisLong FeatureStore::ReadLine(int i, LineReads reads, MapGis::MAPGIS_LineInfo* rec,
+                                  MapGis::Geometry* geom) {
+  if (!IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
+  const MapGis::MAPGIS_LineInfo* line = nullptr;
+  MapGisLong found = StoredFeature(lines_, i, &line);
+  if (found != MapGis::kSuccess) return found;
+  // A point count the data section cannot hold is refused before geom is touched.
+  return HandOutLine(file_, *line, rec, geom, reads);
+}
+
+MapGisLong FeatureStore::ReadPolygon(int i, const AssemblyRules& rules, MapGis::MAPGIS_RegInfo* rec,
+                                     MapGis::Geometry* geom) {
+  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
+    return MapGis::kOutOfRange;
+  }
+  const MapGis::MAPGIS_RegInfo* polygon = nullptr;
+  MapGisLong found = StoredFeature(polygons_, i, &polygon);
+  if (found != MapGis::kSuccess) return found;
+  return AssemblePolygon(file_, *this, rules, *polygon, rec, geom);
+}
+
 MapGisLong FeatureStore::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,
                                       MapGisLong* arcs) {
   return ReadArcList(file_, polygon, first, arcs);

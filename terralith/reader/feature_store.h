@@ -10,6 +10,7 @@
 #include <stdint.h>
 
 #include "reader/control_points.h"
+#include "reader/feature_geometry.h"
 #include "reader/note_texts.h"
 #include "reader/polygon_assembly.h"
 #include "reader/record_table.h"
@@ -41,6 +42,12 @@ class FeatureStore : public ArcSource {
   ~FeatureStore() = default;
   FeatureStore(const FeatureStore&) = delete;
   FeatureStore& operator=(const FeatureStore&) = delete;
+
+  /* Line or arc i, once the reader has checked that the file has lines. */
+  MapGisLong ReadLine(int i, LineReads reads, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
+  /* Polygon i of a polygon file, assembled by the reader's rules. */
+  MapGisLong ReadPolygon(int i, const AssemblyRules& rules, MapGis::MAPGIS_RegInfo* rec,
+                         MapGis::Geometry* geom);
 
   virtual uint16_t FeatureKind() const = 0;
   bool IsKind(uint16_t kind) const { return file_.HasHead() && FeatureKind() == kind; }

@@ -90,22 +90,12 @@ MapGisLong HeldReader::ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapG
 
 MapGisLong HeldReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
   bool hasArcs = IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile) || IsKind(MapGis::kNetworkFile);
-  if (!hasArcs || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;
-  const MapGis::MAPGIS_LineInfo* line = nullptr;
-  MapGisLong found = StoredFeature(lines_, i, &line);
-  if (found != MapGis::kSuccess) return found;
-  // A point count the data section cannot hold is refused before geom is touched.
-  return HandOutLine(file_, *line, rec, geom, LineReads::kAllAtOnce);
+  if (!hasArcs) return MapGis::kOutOfRange;
+  return ReadLine(i, LineReads::kAllAtOnce, rec, geom);
 }
 
 MapGisLong HeldReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
-  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
-    return MapGis::kOutOfRange;
-  }
-  const MapGis::MAPGIS_RegInfo* polygon = nullptr;
-  MapGisLong found = StoredFeature(polygons_, i, &polygon);
-  if (found != MapGis::kSuccess) return found;
-  return AssemblePolygon(file_, *this, policy_.polygons, *polygon, rec, geom);
+  return ReadPolygon(i, policy_.polygons, rec, geom);
 }
 
 void HeldReader::ReadAsPolyArc() {

@@ -118,24 +118,12 @@ MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis
 
 MapGisLong PlainReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
   // On a polygon file the lines are the file's arcs.
-  if (!(IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile)) ||
-      !IsFeature(i, file_.counts().featureRecords)) {
-    return MapGis::kOutOfRange;
-  }
-  const MapGis::MAPGIS_LineInfo* line = nullptr;
-  MapGisLong found = StoredFeature(lines_, i, &line);
-  if (found != MapGis::kSuccess) return found;
-  return HandOutLine(file_, *line, rec, geom, LineReads::kPerCoordinate);
+  if (!(IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile))) return MapGis::kOutOfRange;
+  return ReadLine(i, LineReads::kPerCoordinate, rec, geom);
 }
 
 MapGisLong PlainReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
-  if (!IsKind(MapGis::kPolygonFile) || !IsFeature(i, file_.counts().regionRecords)) {
-    return MapGis::kOutOfRange;
-  }
-  const MapGis::MAPGIS_RegInfo* polygon = nullptr;
-  MapGisLong found = StoredFeature(polygons_, i, &polygon);
-  if (found != MapGis::kSuccess) return found;
-  return AssemblePolygon(file_, *this, AssemblyRules{}, *polygon, rec, geom);
+  return ReadPolygon(i, AssemblyRules{}, rec, geom);
 }
 
 }  // namespace terralith::reader
