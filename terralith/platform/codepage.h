@@ -16,6 +16,8 @@ namespace terralith::platform {
  * when the thread chose none. */
 constexpr unsigned kThreadAnsi = 0;
 unsigned ThreadCodePage();
+/* True when the converters know the code page (kThreadAnsi included). */
+bool CodePageAvailable(unsigned codePage);
 
 /* 8-bit text (length bytes, zeros included as they come) to wide text.
  * Bytes that do not form a character of the code page become a replacement

@@ -54,6 +54,10 @@ bool Usable(iconv_t cd) { return cd != reinterpret_cast<iconv_t>(-1); }
 
 }  // namespace
 
+bool CodePageAvailable(unsigned codePage) {
+  return Usable(converters.Get(codePage, true)) && Usable(converters.Get(codePage, false));
+}
+
 std::wstring ToWide(const char* text, size_t length, unsigned codePage) {
   std::wstring out;
   iconv_t cd = converters.Get(codePage, true);

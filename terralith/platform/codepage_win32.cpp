@@ -8,6 +8,8 @@ namespace {
 UINT Win32CodePage(unsigned codePage) { return codePage == kThreadAnsi ? CP_THREAD_ACP : codePage; }
 }  // namespace
 
+bool CodePageAvailable(unsigned codePage) { return codePage == kThreadAnsi || IsValidCodePage(codePage); }
+
 std::wstring ToWide(const char* text, size_t length, unsigned codePage) {
   if (length == 0 || length > 0x7FFFFFFF) return std::wstring();
   UINT cp = Win32CodePage(codePage);

@@ -36,3 +36,45 @@ bool WidePathToUtf8(const wchar_t* path, std::string* utf8) {
 }
 
 }  // namespace terralith::platform
+
+namespace terralith::platform {
+namespace {
+
+void AppendWide(uint32_t c, std::wstring* wide) {
+  if (sizeof(wchar_t) == 2 && c >= 0x10000) {
+    wide->push_back(static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10)));
+    wide->push_back(static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+  } else {
+    wide->push_back(static_cast<wchar_t>(c));
+  }
+}
+
+}  // namespace
+
+bool Utf8PathToWide(const char* path, std::wstring* wide) {
+  wide->clear();
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(path);
+  while (*p != 0) {
+    uint32_t c = *p++;
+    int more = 0;
+    uint32_t least = 0;  // the smallest code point of the form: shorter forms are overlong
+    if (c >= 0xF0 && c <= 0xF4) {
+      more = 3, c &= 0x07, least = 0x10000;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      more = 2, c &= 0x0F, least = 0x800;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      more = 1, c &= 0x1F, least = 0x80;
+    } else if (c >= 0x80) {
+      return false;
+    }
+    for (int i = 0; i < more; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) return false;  // a zero byte ends here too
+      c = (c << 6) | (*p & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    AppendWide(c, wide);
+  }
+  return true;
+}
+
+}  // namespace terralith::platform
