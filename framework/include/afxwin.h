@@ -5,6 +5,7 @@
 #include <afxcoll.h>
 #include <panelframe/types.h>
 #include <panelframe/gdi.h>
+#include <panelframe/menu.h>
 #include <panelframe/dc.h>
 #include <panelframe/msgmap.h>
 #include <panelframe/module.h>

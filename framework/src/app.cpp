@@ -68,13 +68,16 @@ int CWinThread::Run() {
 }
 
 CWinApp::CWinApp(LPCWSTR lpszAppName)
-    : m_pszAppName(lpszAppName), m_hInstance(nullptr), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL) {
+    : m_pszAppName(lpszAppName), m_pszRegistryKey(nullptr), m_pszProfileName(nullptr), m_hInstance(nullptr),
+      m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL) {
   AFX_MODULE_STATE* state = AfxGetModuleState();
   state->m_pCurrentWinApp = this;
   state->m_lpszCurrentAppName = lpszAppName;
 }
 
 CWinApp::~CWinApp() {
+  free(const_cast<LPWSTR>(m_pszRegistryKey));
+  free(const_cast<LPWSTR>(m_pszProfileName));
   AFX_MODULE_STATE* state = AfxGetModuleState();
   if (state->m_pCurrentWinApp == this) {
     state->m_pCurrentWinApp = nullptr;
@@ -91,6 +94,8 @@ HICON CWinApp::LoadIcon(LPCWSTR lpszResourceName) const {
 }
 
 void CWinApp::DoWaitCursor(int nCode) { AfxDoWaitCursor(nCode); }
+
+void AFXAPI AfxEnableControlContainer() {}
 
 void AFXAPI AfxDoWaitCursor(int nCode) {
   pf::ThreadState* state = pf::ThreadState::Get();

@@ -19,6 +19,7 @@ IMPLEMENT_DYNAMIC(CButton, CWnd)
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 BOOL CButton::Create(LPCWSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
   return CWnd::Create(L"BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
@@ -89,4 +90,27 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
   SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   nStartChar = static_cast<int>(start);
   nEndChar = static_cast<int>(end);
+}
+
+BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+  return CWnd::Create(L"SCROLLBAR", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
+  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+  ::SetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo, bRedraw);
+  return TRUE;
+}
+
+BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask) {
+  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+  lpScrollInfo->fMask = nMask;
+  return ::GetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo);
+}
+
+int CScrollBar::GetScrollLimit() {
+  SCROLLINFO info = {};
+  if (!GetScrollInfo(&info, SIF_RANGE | SIF_PAGE)) return 0;
+  int page = info.nPage > 0 ? static_cast<int>(info.nPage) - 1 : 0;
+  return info.nMax - page;
 }

@@ -18,8 +18,8 @@ INT_PTR CALLBACK DialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 }  // namespace
 
 CDialog::CDialog()
-    : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr), m_nModalResult(-1),
-      m_bContinueModal(FALSE) {}
+    : m_lpszTemplateName(nullptr), m_lpDialogTemplate(nullptr), m_hDialogTemplate(nullptr), m_nIDHelp(0),
+      m_pParentWnd(nullptr), m_nModalResult(-1), m_bContinueModal(FALSE) {}
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog() {
   m_lpszTemplateName = MAKEINTRESOURCEW(nIDTemplate);
@@ -68,6 +68,33 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
   return hWnd != nullptr;
 }
 
+BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void*) {
+  if (lpDialogTemplate == nullptr) return FALSE;
+  m_lpDialogTemplate = lpDialogTemplate;
+  m_hDialogTemplate = nullptr;
+  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
+  return TRUE;
+}
+
+BOOL CDialog::InitModalIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd) {
+  if (hDialogTemplate == nullptr) return FALSE;
+  m_hDialogTemplate = hDialogTemplate;
+  m_lpDialogTemplate = nullptr;
+  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
+  return TRUE;
+}
+
+BOOL CDialog::CreateModalWindow(CWnd* pOwner) {
+  if (m_lpDialogTemplate != nullptr) return CreateIndirect(m_lpDialogTemplate, pOwner);
+  if (m_hDialogTemplate != nullptr) {
+    LPCDLGTEMPLATE locked = static_cast<LPCDLGTEMPLATE>(::GlobalLock(m_hDialogTemplate));
+    BOOL created = locked != nullptr && CreateIndirect(locked, pOwner);
+    if (locked != nullptr) ::GlobalUnlock(m_hDialogTemplate);
+    return created;
+  }
+  return CreateFromTemplate(m_lpszTemplateName, pOwner);
+}
+
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 BOOL CDialog::OnInitDialog() {
@@ -96,7 +123,7 @@ INT_PTR CDialog::DoModal() {
   // ends the dialog before its loop starts.
   m_bContinueModal = TRUE;
   CWnd* owner = CWnd::FromHandle(ownerWindow);
-  if (CreateFromTemplate(m_lpszTemplateName, owner) && m_bContinueModal) RunModalLoop();
+  if (CreateModalWindow(owner) && m_bContinueModal) RunModalLoop();
   m_bContinueModal = FALSE;
   INT_PTR result = m_nModalResult;
   if (m_hWnd != nullptr) {

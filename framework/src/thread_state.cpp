@@ -44,6 +44,7 @@ void ThreadState::DeleteTemporaryObjects() {
   DeleteAll(tempDCs, [](CDC* dc) { dc->m_hDC = dc->m_hAttribDC = nullptr; });
   DeleteAll(tempGdiObjects, [](CGdiObject* object) { object->m_hObject = nullptr; });
   DeleteAll(tempImageLists, [](CImageList* list) { list->m_hImageList = nullptr; });
+  DeleteAll(tempMenus, [](CMenu* menu) { menu->m_hMenu = nullptr; });
 }
 
 }  // namespace pf

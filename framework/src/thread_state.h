@@ -11,6 +11,7 @@ class CWnd;
 class CDC;
 class CGdiObject;
 class CImageList;
+class CMenu;
 
 namespace pf {
 
@@ -31,6 +32,7 @@ struct ThreadState {
   std::unordered_map<HDC, CDC*> tempDCs;
   std::unordered_map<HGDIOBJ, CGdiObject*> tempGdiObjects;
   std::unordered_map<HIMAGELIST, CImageList*> tempImageLists;
+  std::unordered_map<HMENU, CMenu*> tempMenus;
   // Nesting of the wait cursor, and the cursor it replaced.
   int nWaitCursorCount = 0;
   HCURSOR hcurWaitRestore = nullptr;

@@ -1,8 +1,12 @@
 // The control wrappers that Panelkit's controls stand on: tree items and
-// their state images, tooltips, bitmap buttons, image lists, the wait cursor.
+// their state images, tooltips, bitmap buttons, image lists, the wait cursor,
+// and scroll bars reporting to their parent.
 #include <afxcmn.h>
 #include <afxext.h>
 #include <afxwin.h>
+
+#include <utility>
+#include <vector>
 
 #include "harness.h"
 #include "library_fixture.h"
@@ -125,6 +129,55 @@ TEST(WaitCursorTest, ShowsTheWaitCursorForItsScope) {
     EXPECT_EQ(GetCursor(), wait) << "the outer wait is still on";
   }
   EXPECT_EQ(GetCursor(), arrow);
+}
+
+// A parent as a dialog with a slider-like scroll bar has one: it hears the
+// bar's requests and moves the thumb itself.
+class ScrollParent : public HostWindow {
+ public:
+  std::vector<std::pair<UINT, CScrollBar*>> requests;
+
+ protected:
+  afx_msg void OnHScroll(UINT nSBCode, UINT, CScrollBar* pScrollBar) {
+    requests.emplace_back(nSBCode, pScrollBar);
+    if (nSBCode == SB_LINERIGHT && pScrollBar != nullptr)
+      pScrollBar->SetScrollPos(pScrollBar->GetScrollPos() + 1);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ScrollParent, HostWindow)
+  ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+TEST(ScrollBarTest, ABarReportsToItsParentWhichMovesTheThumb) {
+  ScrollParent parent;
+  CScrollBar bar;
+  ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ, CRect(10, 10, 210, 30), &parent, 20));
+  bar.SetScrollRange(0, 100);
+  SCROLLINFO info = {};
+  info.fMask = SIF_PAGE;
+  info.nPage = 10;
+  ASSERT_TRUE(bar.SetScrollInfo(&info));
+  EXPECT_EQ(bar.GetScrollLimit(), 91);
+  EXPECT_EQ(bar.SetScrollPos(95), 0);
+  EXPECT_EQ(bar.GetScrollPos(), 91) << "kept within the limit";
+  bar.SetScrollPos(40);
+  int low = -1, high = -1;
+  bar.GetScrollRange(&low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, 100);
+  ASSERT_TRUE(bar.GetScrollInfo(&info));
+  EXPECT_EQ(info.nPos, 40);
+  EXPECT_EQ(info.nPage, 10u);
+
+  // The bar turns its arrow keys into requests to the parent.
+  bar.SetFocus();
+  PressKey(VK_RIGHT, bar.m_hWnd);
+  ASSERT_FALSE(parent.requests.empty());
+  EXPECT_EQ(parent.requests.front(), std::make_pair(UINT(SB_LINERIGHT), &bar));
+  EXPECT_EQ(bar.GetScrollPos(), 41);
+  bar.DestroyWindow();
 }
 
 }  // namespace

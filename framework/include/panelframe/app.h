@@ -7,6 +7,7 @@
 // the same; AfxGetApp() is then NULL and AfxPumpMessage gives the same
 // PreTranslateMessage walk.
 #pragma once
+#include <panelframe/cstring.h>
 #include <panelframe/module.h>
 #include <panelframe/msgmap.h>
 
@@ -55,7 +56,22 @@ class PANELFRAME_API CWinApp : public CWinThread {
   void EndWaitCursor() { DoWaitCursor(-1); }
   void RestoreWaitCursor() { DoWaitCursor(0); }
 
+  // Keeps the application's settings in the registry, under
+  // HKEY_CURRENT_USER\Software\<lpszRegistryKey>\<profile name> (the
+  // profile name is the application's name); without it they go to the INI
+  // file m_pszProfileName.
+  void SetRegistryKey(LPCWSTR lpszRegistryKey);
+  void SetRegistryKey(UINT nIDRegistryKey);
+  // A setting of the section; the default when it is not there.
+  UINT GetProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nDefault);
+  BOOL WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue);
+  CString GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault = NULL);
+  BOOL WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszValue);
+
   LPCWSTR m_pszAppName;
+  // Both owned by the application (heap copies), NULL until set.
+  LPCWSTR m_pszRegistryKey;
+  LPCWSTR m_pszProfileName;
   HINSTANCE m_hInstance;
   LPWSTR m_lpCmdLine;  // the command line after the program name
   int m_nCmdShow;
@@ -75,6 +91,11 @@ class PANELFRAME_API CWaitCursor {
   // Shows it again after something (a message box) changed the cursor.
   void Restore();
 };
+
+// Dialogs here hold window controls only, so there is no control container
+// to start; wizard-made applications call this in InitInstance, and it does
+// nothing.
+PANELFRAME_API void AFXAPI AfxEnableControlContainer();
 
 PANELFRAME_API CWinApp* AFXAPI AfxGetApp();
 PANELFRAME_API CWnd* AFXAPI AfxGetMainWnd();

@@ -1,4 +1,4 @@
-// The standard controls: CButton, CStatic, CComboBox, CEdit. Owner-drawn
+// The standard controls: CButton, CStatic, CComboBox, CEdit, CScrollBar. Owner-drawn
 // ones draw in DrawItem (and measure in MeasureItem), which the parent's
 // WM_DRAWITEM / WM_MEASUREITEM reach through reflection.
 #pragma once
@@ -130,4 +130,34 @@ class PANELFRAME_API CEdit : public CWnd {
   BOOL SetReadOnly(BOOL bReadOnly = TRUE) {
     return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly));
   }
+};
+
+// A scroll-bar control (SBS_HORZ or SBS_VERT); it reports to its parent with
+// WM_HSCROLL or WM_VSCROLL (ON_WM_HSCROLL, ON_WM_VSCROLL), and the parent
+// moves the thumb.
+class PANELFRAME_API CScrollBar : public CWnd {
+  DECLARE_DYNAMIC(CScrollBar)
+
+ public:
+  CScrollBar() = default;
+  virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
+  // The previous position.
+  int SetScrollPos(int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
+  void GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const {
+    ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos);
+  }
+  void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE) {
+    ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw);
+  }
+  void ShowScrollBar(BOOL bShow = TRUE) { ::ShowScrollBar(m_hWnd, SB_CTL, bShow); }
+  BOOL EnableScrollBar(UINT nArrowFlags = ESB_ENABLE_BOTH) {
+    return ::EnableScrollBar(m_hWnd, SB_CTL, nArrowFlags);
+  }
+  BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+  // lpScrollInfo->fMask says what to fill (SIF_ALL when nMask is given as such).
+  BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+  // The largest position the thumb can take: the maximum less one page (nMax - nPage + 1).
+  int GetScrollLimit();
 };

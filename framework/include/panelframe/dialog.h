@@ -1,5 +1,6 @@
 // CDialog (from a dialog template, modal or modeless) and dialog data
-// exchange (DoDataExchange with DDX_Control, DDX_Text, DDX_Check).
+// exchange (DoDataExchange with DDX_Control, DDX_Text, DDX_Check, DDX_Radio
+// and the DDV_ validations).
 //
 // Templates are found in the application or, through the resource chain, in
 // a registered extension library. DoModal runs the framework's own modal
@@ -21,6 +22,10 @@ class PANELFRAME_API CDialog : public CWnd {
   virtual BOOL Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd = NULL);
   virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL,
                               HINSTANCE hInst = NULL);
+  // A modal dialog from a template in memory instead of a resource, for
+  // DoModal (the template must outlive it).
+  BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = NULL, void* lpDialogInit = NULL);
+  BOOL InitModalIndirect(HGLOBAL hDialogTemplate, CWnd* pParentWnd = NULL);
   // Modal: disables the owner, runs until EndDialog, returns its result
   // (-1 when the dialog could not be created).
   virtual INT_PTR DoModal();
@@ -33,10 +38,15 @@ class PANELFRAME_API CDialog : public CWnd {
   void NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
   void PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
   void GotoDlgCtrl(CWnd* pWndCtrl);
+  // Dialog units of the dialog's font to pixels, in place.
+  void MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
   void SetDefID(UINT nID) { ::SendMessageW(m_hWnd, DM_SETDEFID, nID, 0); }
   DWORD GetDefID() const { return static_cast<DWORD>(::SendMessageW(m_hWnd, DM_GETDEFID, 0, 0)); }
 
   LPCWSTR m_lpszTemplateName;
+  // The in-memory template of InitModalIndirect (the resource name is then unused).
+  LPCDLGTEMPLATE m_lpDialogTemplate;
+  HGLOBAL m_hDialogTemplate;
   UINT m_nIDHelp;
   CWnd* m_pParentWnd;
 
@@ -59,6 +69,8 @@ class PANELFRAME_API CDialog : public CWnd {
 
  private:
   BOOL CreateFromTemplate(LPCWSTR lpszTemplateName, CWnd* pParentWnd);
+  // The window of DoModal, from the in-memory template if there is one.
+  BOOL CreateModalWindow(CWnd* pOwner);
 };
 
 // The state of one UpdateData: the direction and the dialog.
@@ -86,5 +98,25 @@ PANELFRAME_API void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rCont
 PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
 // An integer; text that is not one fails the exchange with a message box.
 PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+// Numbers in edit controls; text that is not a number of the type fails the
+// exchange with a message box (double: also a number out of range).
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value);
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value);
+PANELFRAME_API void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 // The check state of a check box (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE).
 PANELFRAME_API void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// A group of radio buttons that starts at nIDC (the button with WS_GROUP):
+// the index of the checked one in the group, -1 for none.
+PANELFRAME_API void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// Validation after the DDX_ of the same value: when saving, a value outside
+// minVal..maxVal fails the exchange with a message box that names the range.
+PANELFRAME_API void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+PANELFRAME_API void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+PANELFRAME_API void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
+PANELFRAME_API void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal,
+                                            double maxVal);
+// When saving, a text longer than nChars fails the exchange; when loading,
+// the edit control is limited to nChars.
+PANELFRAME_API void AFXAPI DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars);

@@ -189,6 +189,33 @@ using MemberFn = Sig C::*;
 #define ON_WM_GETDLGCODE()                                                  \
   PF_MSG_ENTRY(WM_GETDLGCODE, 0, 0, 0, UINT(), &ThisClass::OnGetDlgCode, \
                *pResult = (pThis_->*pfn_)(); return TRUE;)
+#define ON_WM_SYSCOMMAND()                                                           \
+  PF_MSG_ENTRY(WM_SYSCOMMAND, 0, 0, 0, void(UINT, LPARAM), &ThisClass::OnSysCommand, \
+               (pThis_->*pfn_)(static_cast<UINT>(wParam), lParam); return TRUE;)
+#define ON_WM_QUERYDRAGICON()                                                      \
+  PF_MSG_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, HCURSOR(), &ThisClass::OnQueryDragIcon, \
+               *pResult = reinterpret_cast<LRESULT>((pThis_->*pfn_)()); return TRUE;)
+// One entry for each WM_CTLCOLOR... message; the handler learns which from
+// nCtlColor (CTLCOLOR_MSGBOX to CTLCOLOR_STATIC, in the order of the messages).
+#define PF_ON_CTLCOLOR(message)                                                                         \
+  PF_MSG_ENTRY(message, 0, 0, 0, HBRUSH(CDC*, CWnd*, UINT), &ThisClass::OnCtlColor,                     \
+               *pResult = reinterpret_cast<LRESULT>((pThis_->*pfn_)(                                    \
+                   CDC::FromHandle(reinterpret_cast<HDC>(wParam)), PF_WND_OF(lParam),                  \
+                   static_cast<UINT>(message - WM_CTLCOLORMSGBOX)));                                    \
+               return TRUE;)
+#define ON_WM_CTLCOLOR()                                                                              \
+  PF_ON_CTLCOLOR(WM_CTLCOLORMSGBOX) PF_ON_CTLCOLOR(WM_CTLCOLOREDIT) PF_ON_CTLCOLOR(WM_CTLCOLORLISTBOX) \
+  PF_ON_CTLCOLOR(WM_CTLCOLORBTN) PF_ON_CTLCOLOR(WM_CTLCOLORDLG) PF_ON_CTLCOLOR(WM_CTLCOLORSCROLLBAR)   \
+  PF_ON_CTLCOLOR(WM_CTLCOLORSTATIC)
+// The scroll bar is the control's object (a CScrollBar when one is attached),
+// NULL for the window's own bars.
+#define PF_ON_SCROLL(message, member)                                                                 \
+  PF_MSG_ENTRY(message, 0, 0, 0, void(UINT, UINT, CScrollBar*), member,                               \
+               (pThis_->*pfn_)(LOWORD(wParam), HIWORD(wParam),                                        \
+                               static_cast<CScrollBar*>(PF_WND_OF(lParam)));                          \
+               return TRUE;)
+#define ON_WM_HSCROLL() PF_ON_SCROLL(WM_HSCROLL, &ThisClass::OnHScroll)
+#define ON_WM_VSCROLL() PF_ON_SCROLL(WM_VSCROLL, &ThisClass::OnVScroll)
 #define ON_WM_DRAWITEM() PF_ON_OWNER_DRAW(WM_DRAWITEM, DRAWITEMSTRUCT, &ThisClass::OnDrawItem)
 #define ON_WM_MEASUREITEM() PF_ON_OWNER_DRAW(WM_MEASUREITEM, MEASUREITEMSTRUCT, &ThisClass::OnMeasureItem)
 #define ON_WM_DELETEITEM() PF_ON_OWNER_DRAW(WM_DELETEITEM, DELETEITEMSTRUCT, &ThisClass::OnDeleteItem)
@@ -201,6 +228,13 @@ using MemberFn = Sig C::*;
 // ---- any message, commands and notifications ----
 #define ON_MESSAGE(message, memberFxn)                                              \
   PF_MSG_ENTRY(message, 0, 0, 0, LRESULT(WPARAM, LPARAM), memberFxn,                \
+               *pResult = (pThis_->*pfn_)(wParam, lParam); return TRUE;)
+// A message registered at run time: nMessageVariable holds the value that
+// RegisterWindowMessage returned; it is read when the map is first used, so
+// it is set before any window of the class is made (a variable at namespace
+// scope, as is the custom).
+#define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                     \
+  PF_MSG_ENTRY(nMessageVariable, 0, 0, 0, LRESULT(WPARAM, LPARAM), memberFxn, \
                *pResult = (pThis_->*pfn_)(wParam, lParam); return TRUE;)
 #define ON_COMMAND(id, memberFxn) \
   PF_MSG_ENTRY(WM_COMMAND, CN_COMMAND, id, id, void(), memberFxn, (pThis_->*pfn_)(); return TRUE;)

@@ -19,6 +19,7 @@ class CDataExchange;
 class CFrameWnd;
 class CFont;
 class CMenu;
+class CScrollBar;
 namespace pf {
 struct WndInternals;
 }
@@ -162,6 +163,22 @@ class PANELFRAME_API CWnd : public CCmdTarget {
     return ::SendDlgItemMessageW(m_hWnd, nID, message, wParam, lParam);
   }
 
+  // ---- icons and menus ----
+  // The window's big (title bar, Alt+Tab) or small icon; the previous one.
+  HICON SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+  }
+  HICON GetIcon(BOOL bBigIcon) const {
+    return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
+  }
+  // The window menu, as a temporary object that may be changed in place;
+  // bRevert puts back the system's own menu and returns NULL.
+  CMenu* GetSystemMenu(BOOL bRevert) const;
+  CMenu* GetMenu() const;
+  BOOL SetMenu(CMenu* pMenu);
+  void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+
   // ---- size and position ----
   void GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
   void GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
@@ -278,6 +295,16 @@ class PANELFRAME_API CWnd : public CCmdTarget {
   afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
   afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
   afx_msg UINT OnGetDlgCode();
+  // A window-menu command: nID is SC_... or an item a program added.
+  afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+  // The cursor to show while a minimized window without a class icon is dragged.
+  afx_msg HCURSOR OnQueryDragIcon();
+  // The brush (and, in pDC, the colours) a child control paints its
+  // background with; nCtlColor is a CTLCOLOR_ value.
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+  // Scrolling by a scroll-bar control (pScrollBar) or the window's own bars (NULL).
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
   // Owner-drawn controls: the message is reflected to the control's object
   // (its DrawItem, MeasureItem, CompareItem or DeleteItem) when it has one.
   afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
