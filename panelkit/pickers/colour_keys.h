@@ -4,11 +4,10 @@
 // row within the grid and leave it at its ends into the same cycle.
 #pragma once
 
+#include "arrow_key.h"
 #include "colour_grid.h"
 
 namespace panelkit {
-
-enum class ArrowKey { kUp, kDown, kLeft, kRight };
 
 // The cell or box the highlight moves to from current (a cell, a box or NO_CELL).
 int NextColourCell(const ColourGrid& grid, int current, ArrowKey key);

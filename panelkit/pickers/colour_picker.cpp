@@ -54,6 +54,7 @@ IMPLEMENT_DYNCREATE(CColourPicker, CButton)
 
 BEGIN_MESSAGE_MAP(CColourPicker, CButton)
   ON_CONTROL_REFLECT_EX(BN_CLICKED, &CColourPicker::OnClicked)
+  ON_WM_LBUTTONDBLCLK()
   ON_WM_CREATE()
   ON_MESSAGE(COLOUR_SELENDOK, &CColourPicker::OnSelEndOK)
   ON_MESSAGE(COLOUR_SELENDCANCEL, &CColourPicker::OnSelEndCancel)
@@ -120,6 +121,13 @@ LRESULT CColourPicker::OnSelEndCancel(WPARAM wParam, LPARAM) {
   return TRUE;
 }
 
+// An owner-drawn button takes a second press within the double-click time
+// for a double-click and reports no click; for a picker it is a press like
+// the first, whose release opens the popup.
+void CColourPicker::OnLButtonDblClk(UINT nFlags, CPoint point) {
+  DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+}
+
 void CColourPicker::SetWindowSize() { m_ArrowRect = panelkit::FitPickerButton(*this); }
 
 void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
@@ -128,15 +136,7 @@ void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   if (m_pBridge->logic.IsActive()) state |= ODS_SELECTED;
   const BOOL bDisabled = (state & ODS_DISABLED) != 0;
 
-  UINT arrowState = DFCS_SCROLLDOWN;
-  if (state & ODS_SELECTED) arrowState |= DFCS_PUSHED;
-  if (bDisabled) arrowState |= DFCS_INACTIVE;
-  pDC->DrawFrameControl(&m_ArrowRect, DFC_SCROLL, arrowState);
-
-  CRect rect = lpDrawItemStruct->rcItem;
-  pDC->DrawEdge(rect, EDGE_SUNKEN, BF_RECT);
-  rect.DeflateRect(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
-  rect.right -= m_ArrowRect.Width();
+  CRect rect = panelkit::DrawPickerButtonFrame(pDC, *lpDrawItemStruct, state, m_ArrowRect);
 
   // The swatch: the chosen background, or plain face when the button is disabled.
   rect.DeflateRect(1, 1);
@@ -149,26 +149,21 @@ void CColourPicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 
   CString text;
   GetWindowText(text);
-  if (!text.IsEmpty()) {
-    const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    const int oldMode = pDC->SetBkMode(TRANSPARENT);
-    if (bDisabled) {
-      // Embossed: a light copy one pixel down and right, the shadow in place.
-      rect.OffsetRect(1, 1);
-      pDC->SetTextColor(::GetSysColor(COLOR_3DHILIGHT));
-      pDC->DrawText(text, rect, format);
-      rect.OffsetRect(-1, -1);
-      pDC->SetTextColor(::GetSysColor(COLOR_3DSHADOW));
-      pDC->DrawText(text, rect, format);
-    } else {
-      pDC->SetTextColor(panelkit::StoredColour(GetTextColour()));
-      pDC->DrawText(text, rect, format);
-    }
-    pDC->SetBkMode(oldMode);
-  }
+  panelkit::DrawPickerButtonText(pDC, text, rect, bDisabled != FALSE,
+                                 panelkit::StoredColour(GetTextColour()));
 
   if (state & ODS_FOCUS) {
     rect.DeflateRect(1, 1);
     pDC->DrawFocusRect(rect);
+  }
+}
+
+void AFXAPI DDX_ColourPicker(CDataExchange* pDX, int nIDC, COLORREF& crColour) {
+  CColourPicker* pPicker = panelkit::PickerForExchange<CColourPicker>(pDX, nIDC);
+  if (pPicker == NULL) return;
+  if (pDX->m_bSaveAndValidate) {
+    crColour = pPicker->GetColour();
+  } else {
+    pPicker->SetColour(crColour);
   }
 }

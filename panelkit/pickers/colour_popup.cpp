@@ -78,26 +78,10 @@ class CColourPopup::Bridge : public panelkit::ColourPopupWindow {
 
   panelkit::ColourPopupLogic logic;
   HWND picker = NULL;
-  // Handlers of the popup that are running; the object outlives its window
-  // until the outermost returns, as the picker's parent may destroy the window
-  // while a message to it is on its way.
-  int busy = 0;
-  bool deletePending = false;
+  panelkit::PopupLifetime lifetime;
 
  private:
   CColourPopup& m_popup;
-};
-
-// Marks a handler as running; the last one out deletes a popup whose window is gone.
-class CColourPopup::BusyScope {
- public:
-  explicit BusyScope(CColourPopup* pPopup) : m_pPopup(pPopup) { ++m_pPopup->m_pBridge->busy; }
-  ~BusyScope() {
-    if (--m_pPopup->m_pBridge->busy == 0 && m_pPopup->m_pBridge->deletePending) delete m_pPopup;
-  }
-
- private:
-  CColourPopup* m_pPopup;
 };
 
 BEGIN_MESSAGE_MAP(CColourPopup, CWnd)
@@ -245,13 +229,13 @@ void CColourPopup::DrawPopup(CDC* pDC) {
 }
 
 void CColourPopup::OnMouseMove(UINT nFlags, CPoint point) {
-  BusyScope busy(this);
+  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   m_pBridge->logic.OnMouseMove(panelkit::ToLogic(point));
   if (GetSafeHwnd() != NULL) CWnd::OnMouseMove(nFlags, point);
 }
 
 void CColourPopup::OnLButtonUp(UINT nFlags, CPoint point) {
-  BusyScope busy(this);
+  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   CWnd::OnLButtonUp(nFlags, point);
   // Where the release happened on the screen; with the capture it may be outside the popup.
   const DWORD pos = ::GetMessagePos();
@@ -260,7 +244,7 @@ void CColourPopup::OnLButtonUp(UINT nFlags, CPoint point) {
 }
 
 void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  BusyScope busy(this);
+  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   panelkit::ArrowKey key;
   switch (nChar) {
     case VK_DOWN: key = panelkit::ArrowKey::kDown; break;
@@ -289,7 +273,7 @@ void CColourPopup::OnKillFocus(CWnd* pNewWnd) {
 }
 
 void CColourPopup::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
-  BusyScope busy(this);
+  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   CWnd::OnActivateApp(bActive, dwThreadID);
   if (!bActive) m_pBridge->logic.Cancel();
 }
@@ -307,21 +291,8 @@ void CColourPopup::OnPaletteChanged(CWnd* pFocusWnd) {
 void CColourPopup::OnNcDestroy() {
   CWnd::OnNcDestroy();
   // The popup is always on the heap and nobody else deletes it.
-  if (m_pBridge->busy > 0) {
-    m_pBridge->deletePending = true;
-  } else {
-    delete this;
-  }
+  m_pBridge->lifetime.WindowGone(this);
 }
-
-namespace {
-
-void DrawLook(CDC* pDC, CRect rect, const panelkit::CellLook& look) {
-  if (look.edge == panelkit::CellEdge::kRaisedInner) pDC->DrawEdge(rect, BDR_RAISEDINNER, BF_RECT);
-  if (look.edge == panelkit::CellEdge::kSunkenOuter) pDC->DrawEdge(rect, BDR_SUNKENOUTER, BF_RECT);
-}
-
-}  // namespace
 
 void CColourPopup::DrawBoxText(CDC* pDC, const CRect& rect, const CString& text) {
   FontScope font(pDC, m_Font);
@@ -351,7 +322,7 @@ void CColourPopup::DrawCell(CDC* pDC, int nIndex) {
     pDC->FillSolidRect(lineLeft, rect.top + 1, lineWidth, 1, ::GetSysColor(COLOR_3DHILIGHT));
     box.DeflateRect(1, 1);
     pDC->FillSolidRect(box, chosenFill ? ::GetSysColor(COLOR_3DLIGHT) : face);
-    DrawLook(pDC, box, look);
+    panelkit::DrawCellEdge(pDC, box, look);
     DrawBoxText(pDC, box, m_strCustomText);
     return;
   }
@@ -369,7 +340,7 @@ void CColourPopup::DrawCell(CDC* pDC, int nIndex) {
     pDC->Rectangle(frame);
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
-    DrawLook(pDC, rect, look);
+    panelkit::DrawCellEdge(pDC, rect, look);
     DrawBoxText(pDC, rect, m_strDefaultText);
     return;
   }
@@ -381,7 +352,7 @@ void CColourPopup::DrawCell(CDC* pDC, int nIndex) {
     pDC->RealizePalette();
   }
   pDC->FillSolidRect(rect, chosenFill ? ::GetSysColor(COLOR_3DHILIGHT) : face);
-  DrawLook(pDC, rect, look);
+  panelkit::DrawCellEdge(pDC, rect, look);
 
   rect.DeflateRect(m + 1, m + 1);
   CBrush brush(panelkit::PaletteRelativeColour(GetColour(nIndex)));

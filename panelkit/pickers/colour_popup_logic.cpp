@@ -28,12 +28,7 @@ void ColourPopupLogic::FindCellFromColour(ColourWord colour) {
   }
 }
 
-CellLook ColourPopupLogic::LookOf(int index) const {
-  const bool hot = index == current_;
-  const bool chosen = index == chosen_;
-  return CellLook{chosen && !hot ? CellFill::kChosen : CellFill::kFace,
-                  hot ? CellEdge::kRaisedInner : chosen ? CellEdge::kSunkenOuter : CellEdge::kFlat};
-}
+CellLook ColourPopupLogic::LookOf(int index) const { return LookOfCell(index, current_, chosen_); }
 
 void ColourPopupLogic::ChangeSelection(int index) {
   // Past the table's end is the box below it; nothing else is a selection.

@@ -8,6 +8,7 @@
 // mouse, run the colour dialog, destroy itself.
 #pragma once
 
+#include "cell_look.h"
 #include "colour_grid.h"
 #include "colour_keys.h"
 #include "colour_messages.h"
@@ -27,15 +28,6 @@ class ColourPopupWindow {
 
  protected:
   ~ColourPopupWindow() = default;
-};
-
-// How a cell or box is drawn: the chosen cell (the popup's starting colour)
-// is lit and sunken, the highlighted one raised.
-enum class CellFill { kFace, kChosen };
-enum class CellEdge { kFlat, kRaisedInner, kSunkenOuter };
-struct CellLook {
-  CellFill fill;
-  CellEdge edge;
 };
 
 class ColourPopupLogic {

@@ -42,4 +42,41 @@ CRect FitPickerButton(CWnd& button) {
   return ToWindow(PickerArrowRect(metrics, ToLogic(client)));
 }
 
+CRect DrawPickerButtonFrame(CDC* pDC, const DRAWITEMSTRUCT& item, UINT state, const CRect& arrowRect) {
+  UINT arrowState = DFCS_SCROLLDOWN;
+  if (state & ODS_SELECTED) arrowState |= DFCS_PUSHED;
+  if (state & ODS_DISABLED) arrowState |= DFCS_INACTIVE;
+  CRect arrow = arrowRect;
+  pDC->DrawFrameControl(&arrow, DFC_SCROLL, arrowState);
+
+  CRect rect = item.rcItem;
+  pDC->DrawEdge(rect, EDGE_SUNKEN, BF_RECT);
+  rect.DeflateRect(::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE));
+  rect.right -= arrowRect.Width();
+  return rect;
+}
+
+void DrawCellEdge(CDC* pDC, CRect rect, const CellLook& look) {
+  if (look.edge == CellEdge::kRaisedInner) pDC->DrawEdge(rect, BDR_RAISEDINNER, BF_RECT);
+  if (look.edge == CellEdge::kSunkenOuter) pDC->DrawEdge(rect, BDR_SUNKENOUTER, BF_RECT);
+}
+
+void DrawPickerButtonText(CDC* pDC, const CString& text, CRect rect, bool disabled, COLORREF colour) {
+  if (text.IsEmpty()) return;
+  const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  const int oldMode = pDC->SetBkMode(TRANSPARENT);
+  if (disabled) {
+    rect.OffsetRect(1, 1);
+    pDC->SetTextColor(::GetSysColor(COLOR_3DHILIGHT));
+    pDC->DrawText(text, rect, format);
+    rect.OffsetRect(-1, -1);
+    pDC->SetTextColor(::GetSysColor(COLOR_3DSHADOW));
+    pDC->DrawText(text, rect, format);
+  } else {
+    pDC->SetTextColor(colour);
+    pDC->DrawText(text, rect, format);
+  }
+  pDC->SetBkMode(oldMode);
+}
+
 }  // namespace panelkit

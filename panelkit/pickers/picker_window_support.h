@@ -1,10 +1,13 @@
 // Window-side pieces the picker buttons and their popups share: the system
-// metrics and font they size themselves by, the popup window class, and the
-// conversions between the framework's rectangles and the logic's.
+// metrics and font they size themselves by, the popup window class, the
+// button's frame, arrow and text, a popup's self-deletion, the data-exchange
+// look-up, and the conversions between the framework's rectangles and the
+// logic's.
 #pragma once
 
 #include <afxwin.h>
 
+#include "cell_look.h"
 #include "picker_button_layout.h"
 #include "picker_geometry.h"
 
@@ -29,5 +32,68 @@ LPCTSTR PopupWindowClass();
 // Resizes a button to the picker layout, keeping its position; returns the
 // arrow's place in its client area.
 CRect FitPickerButton(CWnd& button);
+
+// Draws the drop-down arrow (pushed when the item state says selected,
+// inactive when disabled) and a sunken edge round the item; returns the area
+// inside the edges and left of the arrow.
+CRect DrawPickerButtonFrame(CDC* pDC, const DRAWITEMSTRUCT& item, UINT state, const CRect& arrowRect);
+
+// The button's text centred on one line with a transparent background: in
+// colour when enabled, embossed (light copy offset by one pixel, shadow in
+// place) when disabled.
+void DrawPickerButtonText(CDC* pDC, const CString& text, CRect rect, bool disabled, COLORREF colour);
+
+// The edge of a popup cell: raised inside when hot, sunken outside when chosen.
+void DrawCellEdge(CDC* pDC, CRect rect, const CellLook& look);
+
+// A popup deletes itself when its window goes (WM_NCDESTROY). The window may
+// go while one of the popup's own handlers still runs, since the picker's
+// parent may destroy it while a message from the popup is on its way; then
+// the object lives on until the outermost handler returns.
+class PopupLifetime {
+ public:
+  // Marks one of the popup's handlers as running for its scope.
+  class HandlerScope {
+   public:
+    HandlerScope(PopupLifetime& lifetime, CWnd* pPopup) : m_lifetime(lifetime), m_pPopup(pPopup) {
+      ++m_lifetime.m_busy;
+    }
+    ~HandlerScope() {
+      if (--m_lifetime.m_busy == 0 && m_lifetime.m_deletePending) delete m_pPopup;
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+   private:
+    PopupLifetime& m_lifetime;
+    CWnd* m_pPopup;
+  };
+
+  // From the popup's OnNcDestroy: deletes it now, or once its handlers return.
+  void WindowGone(CWnd* pPopup) {
+    if (m_busy > 0) {
+      m_deletePending = true;
+    } else {
+      delete pPopup;
+    }
+  }
+
+ private:
+  int m_busy = 0;
+  bool m_deletePending = false;
+};
+
+// The picker of class Picker that control nIDC of the exchange's dialog is
+// (subclassed by DDX_Control or SubclassDlgItem); NULL, with the exchange
+// failed, when there is no such control or it is another kind of window.
+template <class Picker>
+Picker* PickerForExchange(CDataExchange* pDX, int nIDC) {
+  if (pDX->m_bFailed) return NULL;
+  HWND hWnd = pDX->PrepareCtrl(nIDC);
+  if (hWnd == NULL) return NULL;
+  Picker* pPicker = DYNAMIC_DOWNCAST(Picker, CWnd::FromHandlePermanent(hWnd));
+  if (pPicker == NULL) pDX->Fail();
+  return pPicker;
+}
 
 }  // namespace panelkit

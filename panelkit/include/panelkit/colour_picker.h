@@ -71,6 +71,7 @@ class PANELKIT_API CColourPicker : public CButton {
 
   afx_msg BOOL OnClicked();
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg LRESULT OnSelEndOK(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSelEndCancel(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnSelChange(WPARAM wParam, LPARAM lParam);
@@ -87,6 +88,11 @@ class PANELKIT_API CColourPicker : public CButton {
   CString m_strDefaultText;
   CString m_strCustomText;
 };
+
+// Dialog data exchange of a picker's colour (GetColour / SetColour): control
+// nIDC must be a CColourPicker (DDX_Control it first); any other control
+// fails the exchange.
+PANELKIT_API void AFXAPI DDX_ColourPicker(CDataExchange* pDX, int nIDC, COLORREF& crColour);
 
 class PANELKIT_API CColourPopup : public CWnd {
  public:
@@ -138,8 +144,6 @@ class PANELKIT_API CColourPopup : public CWnd {
  private:
   // The popup's behaviour (grid, highlight, keys, the messages) and what it asks of the window.
   class Bridge;
-  // Keeps the object alive while one of its handlers runs.
-  class BusyScope;
 
   std::unique_ptr<Bridge> m_pBridge;
   CString m_strDefaultText;

@@ -3,3 +3,4 @@
 #pragma once
 #include <panelkit/export.h>
 #include <panelkit/colour_picker.h>
+#include <panelkit/layout_picker.h>

@@ -23,6 +23,7 @@
 //   notifications that a child then takes for itself by reflection. Derive
 //   from it with a message map to see what the map gets.
 // - Input (input.h): MouseMove, LeftButtonDown/Up, Click, ClickAtScreen,
+//   UserClick (through the system's input queue, double-clicks included),
 //   KeyDown/Up, PressKey. Mouse messages go to the capture window if there
 //   is one, as the system sends them, with the cursor moved to the point.
 // - Pump (pump.h): PumpMessages, PumpFor, PumpUntil — the same

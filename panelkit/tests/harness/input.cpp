@@ -53,6 +53,27 @@ void ClickAtScreen(HWND window, POINT screenPoint) {
   PostMouse(window, WM_LBUTTONUP, screenPoint, 0);
 }
 
+void UserClick(HWND window, POINT point) {
+  const POINT screen = ToScreen(window, point);
+  // Absolute positions run from 0 to 65535 across the primary screen.
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT inputs[3] = {};
+  for (INPUT& input : inputs) {
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((screen.x * 65536 + width / 2) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536 + height / 2) / height);
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+  }
+  inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+  inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, inputs, sizeof(INPUT));
+  // The input reaches the queue of the window's thread, this one, on its way.
+  PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 1000);
+  PumpMessages();
+}
+
 void KeyDown(UINT virtualKey, HWND window) { PostKey(WM_KEYDOWN, virtualKey, window); }
 
 void KeyUp(UINT virtualKey, HWND window) { PostKey(WM_KEYUP, virtualKey, window); }

@@ -17,6 +17,12 @@ void Click(HWND window, POINT point);
 // The same with a point in screen coordinates.
 void ClickAtScreen(HWND window, POINT screenPoint);
 
+// A press and release of the left button as the user makes it: through the
+// system's input queue (SendInput) at the point, so that the system applies
+// its own rules, such as turning a second press within the double-click time
+// into a double-click. Pumps until the release has been handled.
+void UserClick(HWND window, POINT point);
+
 // Key down (with the WM_CHAR that TranslateMessage makes of it) and key up.
 void PressKey(UINT virtualKey, HWND window = nullptr);
 void KeyDown(UINT virtualKey, HWND window = nullptr);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "harness.h"
+#include "picker_exchange.h"
+#include "popup_window.h"
 
 using namespace panelkit::testing;
 
@@ -24,31 +26,6 @@ RecordedMessage Sent(UINT message, COLORREF colour) { return RecordedMessage{mes
 using Messages = std::vector<RecordedMessage>;
 
 COLORREF Rgb(COLORREF colour) { return colour & 0x00FFFFFF; }
-
-struct PopupSearch {
-  HWND owner;
-  HWND found;
-};
-
-BOOL CALLBACK FindPopupWindow(HWND window, LPARAM context) {
-  PopupSearch* search = reinterpret_cast<PopupSearch*>(context);
-  const DWORD classStyle = static_cast<DWORD>(GetClassLongW(window, GCL_STYLE));
-  if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == search->owner &&
-      (GetWindowLongW(window, GWL_STYLE) & WS_POPUP) &&
-      classStyle == (CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW)) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The popup is the visible top-level window of the popup class, owned by the
-// picker's top-level window; NULL while none is open.
-HWND PopupOwnedBy(HWND owner) {
-  PopupSearch search = {owner, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindPopupWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
 
 // The popup's own geometry, worked out from the system metrics and font as a
 // user of the control would measure it.
@@ -514,9 +491,7 @@ TEST_F(ColourPickerWindowTest, DeactivationCancelsAnOpenPopup) {
 TEST_F(ColourPickerWindowTest, EveryCellHasItsNameAsTooltip) {
   const ExpectedPopup expected(L"Automatic", L"More Colors...");
   HWND popup = Open();
-  HWND tooltip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
-  while (tooltip != nullptr && GetWindow(tooltip, GW_OWNER) != popup)
-    tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr);
+  HWND tooltip = TooltipOf(popup);
   ASSERT_NE(tooltip, nullptr);
   EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 40);
   for (int i : {0, 12, 35, 39}) {
@@ -568,6 +543,44 @@ TEST_F(ColourPickerWindowTest, AHostThatClosesOnTheChoiceTakesThePopupWithIt) {
   EXPECT_FALSE(IsWindow(popup));
   EXPECT_EQ(picker.GetSafeHwnd(), nullptr);
   EXPECT_EQ(closing->GetSafeHwnd(), nullptr);
+}
+
+// A host written in plain MFC idiom presses the picker again soon after
+// closing its popup: the button reports a double-click, which opens it too.
+TEST_F(ColourPickerWindowTest, ASecondPressWithinTheDoubleClickTimeOpensThePopupAgain) {
+  ASSERT_TRUE(QuickPressesMakeADoubleClick(host(), kPickerId + 50)) << "the system made no double-click";
+  host().ClearRecorded();
+  EXPECT_TRUE(SecondPressOpensThePopup(host(), picker()));
+  EXPECT_EQ(host().RecordedIn(COLOUR_DROPDOWN, COLOUR_DROPDOWN).size(), 2u);
+}
+
+TEST(ColourPickerExchange, MovesTheColourBetweenTheMemberAndThePicker) {
+  ExchangingHost host;
+  const UINT id = 1500;
+  ASSERT_NE(PlainButton(host, id, CRect(10, 10, 120, 40)), nullptr);
+  CColourPicker picker;
+  COLORREF colour = 0x00336699;
+  host.exchange = [&](CDataExchange* pDX) {
+    DDX_Control(pDX, id, picker);
+    DDX_ColourPicker(pDX, id, colour);
+  };
+  ASSERT_TRUE(host.UpdateData(FALSE));
+  EXPECT_TRUE(picker.GetStyle() & BS_OWNERDRAW) << "the button became a picker";
+  EXPECT_EQ(picker.GetColour(), 0xFF336699u);
+
+  picker.SetColour(0xFF0000FF);
+  ASSERT_TRUE(host.UpdateData(TRUE));
+  EXPECT_EQ(colour, 0xFF0000FFu) << "the colour as the picker reports it";
+}
+
+TEST(ColourPickerExchange, AControlThatIsNoColourPickerFailsTheExchange) {
+  ExchangingHost host;
+  const UINT id = 1501;
+  ASSERT_NE(PlainButton(host, id, CRect(10, 10, 120, 40)), nullptr);
+  COLORREF colour = 0x00123456;
+  host.exchange = [&](CDataExchange* pDX) { DDX_ColourPicker(pDX, id, colour); };
+  EXPECT_FALSE(host.UpdateData(TRUE));
+  EXPECT_EQ(colour, 0x00123456u);
 }
 
 // A host that handles its buttons' clicks in its message map.

@@ -1,0 +1,65 @@
+// What the two pickers share in their real-window tests: a host that moves a
+// picker's value in DoDataExchange as a dialog does, and two presses in quick
+// succession made through the system's input.
+#pragma once
+#include <afxwin.h>
+
+#include <functional>
+
+#include "harness.h"
+#include "popup_window.h"
+
+namespace panelkit::testing {
+
+// A host whose DoDataExchange runs exchange(pDX): the dialog-member idiom.
+class ExchangingHost : public HostWindow {
+ public:
+  std::function<void(CDataExchange*)> exchange;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    if (exchange) exchange(pDX);
+  }
+};
+
+// A plain push button in host with control ID id, as a dialog template makes one.
+inline HWND PlainButton(CWnd& host, UINT id, const RECT& rect) {
+  return CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, host.m_hWnd,
+                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
+}
+
+// Two presses in quick succession, made through the system's input: whether
+// the second one reaches the parent as a double-click (BN_DOUBLECLICKED), as
+// it does for a plain owner-drawn button, so that a check of the pickers
+// shows something.
+inline bool QuickPressesMakeADoubleClick(HostWindow& host, UINT id) {
+  CButton button;
+  if (!button.Create(L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(200, 200, 260, 230), &host, id))
+    return false;
+  host.ClearRecorded();
+  UserClick(button, CPoint(10, 10));
+  UserClick(button, CPoint(10, 10));
+  bool doubleClick = false;
+  for (const RecordedMessage& m : host.RecordedIn(WM_COMMAND, WM_COMMAND))
+    doubleClick = doubleClick || m.wParam == MAKEWPARAM(id, BN_DOUBLECLICKED);
+  host.ClearRecorded();
+  return doubleClick;
+}
+
+// Presses picker as a user does, closes the popup with Escape and presses
+// again at once; whether the popup is open after the second press.
+inline bool SecondPressOpensThePopup(HostWindow& host, CWnd& picker) {
+  CRect client;
+  picker.GetClientRect(client);
+  UserClick(picker, client.CenterPoint());
+  if (!PumpUntil([&] { return PopupOwnedBy(host.m_hWnd) != nullptr; }, 2000)) return false;
+  PressKey(VK_ESCAPE, PopupOwnedBy(host.m_hWnd));
+  if (PopupOwnedBy(host.m_hWnd) != nullptr) return false;
+  UserClick(picker, client.CenterPoint());
+  const bool open = PumpUntil([&] { return PopupOwnedBy(host.m_hWnd) != nullptr; }, 1000);
+  if (open) PressKey(VK_ESCAPE, PopupOwnedBy(host.m_hWnd));
+  return open;
+}
+
+}  // namespace panelkit::testing
