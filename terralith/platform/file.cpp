@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/fault_injection.h"
@@ -16,11 +18,18 @@ File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     Close();
     handle_ = std::exchange(other.handle_, -1);
-    buffer_ = std::move(other.buffer_);
-    bufferStart_ = other.bufferStart_;
-    bufferFill_ = std::exchange(other.bufferFill_, 0);
+    mapping_ = std::exchange(other.mapping_, 0);
     readOnly_ = std::exchange(other.readOnly_, false);
     readOnlySize_ = std::exchange(other.readOnlySize_, 0);
+    layout_ = other.layout_;
+    windows_ = std::move(other.windows_);  // the views move with their windows
+    other.windows_.clear();
+    clock_ = other.clock_;
+    batching_ = std::exchange(other.batching_, false);
+    heldFailed_ = std::exchange(other.heldFailed_, false);
+    held_ = std::move(other.held_);
+    other.held_.clear();
+    heldStart_ = other.heldStart_;
   }
   return *this;
 }
@@ -49,11 +58,29 @@ bool File::OpenForUpdate(const wchar_t* path) {
 bool File::IsOpen() const { return handle_ != -1; }
 
 void File::Close() {
-  if (handle_ != -1) RawClose();
+  if (handle_ != -1) {
+    WriteHeld();
+    DropWindows();
+    RawClose();
+  }
   handle_ = -1;
-  bufferFill_ = 0;
+  mapping_ = 0;
   readOnly_ = false;
   readOnlySize_ = 0;
+  batching_ = false;
+  heldFailed_ = false;
+  std::vector<unsigned char>().swap(held_);
+  std::vector<Window>().swap(windows_);
+}
+
+void File::SetReadWindows(const ReadWindows& windows) {
+  DropWindows();
+  std::vector<Window>().swap(windows_);
+  layout_ = windows;
+  layout_.count = std::clamp(layout_.count, 1, kMaxReadWindows);
+  // A mapped window starts at a multiple of the granularity below the read
+  // it serves, so it must span at least two of them to hold any small read.
+  if (layout_.mapped) layout_.bytes = std::max(layout_.bytes, 2 * MapGranularity());
 }
 
 bool File::Size(uint64_t* size) {
@@ -62,49 +89,151 @@ bool File::Size(uint64_t* size) {
     *size = readOnlySize_;
     return true;
   }
+  WriteHeld();
   return RawSize(size);
+}
+
+void File::ReleaseView(Window& w) {
+  if (w.view != nullptr) RawUnmap(w.view, w.viewBytes);
+  w.view = nullptr;
+  w.viewBytes = 0;
+}
+
+void File::DropWindows() {
+  for (Window& w : windows_) {
+    ReleaseView(w);
+    w.fill = 0;
+  }
+}
+
+bool File::ServeFromWindow(int64_t offset, void* buffer, size_t length) {
+  for (Window& w : windows_) {
+    if (w.fill != 0 && offset >= w.start &&
+        offset + static_cast<int64_t>(length) <= w.start + static_cast<int64_t>(w.fill)) {
+      memcpy(buffer, w.data() + (offset - w.start), length);
+      w.lastUse = ++clock_;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes w hold the bytes from offset on (from the granularity below it when
+// mapped), as many as a window spans or the file has; false when the file
+// ends before offset + length.
+bool File::FillWindow(Window& w, int64_t offset, size_t length) {
+  ReleaseView(w);
+  w.fill = 0;
+  uint64_t fileSize = 0;
+  if (!Size(&fileSize) || static_cast<uint64_t>(offset) >= fileSize) return false;
+  if (fileSize - static_cast<uint64_t>(offset) < length) return false;
+
+  if (layout_.mapped && readOnly_) {
+    int64_t start = offset - offset % static_cast<int64_t>(MapGranularity());
+    size_t spans = static_cast<size_t>(
+        std::min<uint64_t>(layout_.bytes, fileSize - static_cast<uint64_t>(start)));
+    void* view = nullptr;
+    if (RawMap(start, spans, &view)) {
+      w.view = view;
+      w.viewBytes = spans;
+      w.start = start;
+      w.fill = spans;
+      return true;
+    }
+    // No address space or no mapping for this file: copy the bytes instead.
+  }
+  size_t spans = static_cast<size_t>(
+      std::min<uint64_t>(layout_.bytes, fileSize - static_cast<uint64_t>(offset)));
+  try {
+    if (w.copy.size() < spans) w.copy.resize(std::max(spans, std::min<size_t>(layout_.bytes, 1 << 16)));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  if (!RawRead(offset, w.copy.data(), spans)) return false;
+  w.start = offset;
+  w.fill = spans;
+  return true;
 }
 
 bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
   if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return false;
   if (length == 0) return true;
   if (offset > INT64_MAX - static_cast<int64_t>(length)) return false;
+  if (!held_.empty()) WriteHeld();  // a read sees the writes made before it
 
-  // Served from the buffer when the whole range lies in it.
-  if (offset >= bufferStart_ &&
-      offset + static_cast<int64_t>(length) <= bufferStart_ + static_cast<int64_t>(bufferFill_)) {
-    memcpy(buffer, buffer_.data() + (offset - bufferStart_), length);
-    return true;
-  }
+  if (ServeFromWindow(offset, buffer, length)) return true;
   // Large reads go straight to the file (and every read, in the benchmark
-  // build that measures what the buffer saves).
+  // build that measures what the windows save).
 #if defined(TERRALITH_UNBUFFERED_READS)
   return RawRead(offset, buffer, length);
 #endif
-  if (length >= kBufferSize / 2) return RawRead(offset, buffer, length);
+  if (length >= layout_.bytes / 2) return RawRead(offset, buffer, length);
 
-  // Refill the buffer from the offset asked for; the tail of the file may be
-  // shorter than the buffer, which is fine as long as the range fits.
-  if (buffer_.size() != kBufferSize) buffer_.resize(kBufferSize);
-  bufferFill_ = 0;
-  bufferStart_ = offset;
-  uint64_t fileSize = 0;
-  if (!Size(&fileSize) || static_cast<uint64_t>(offset) >= fileSize) return false;
-  size_t available = static_cast<size_t>(
-      fileSize - static_cast<uint64_t>(offset) < kBufferSize ? fileSize - static_cast<uint64_t>(offset)
-                                                            : kBufferSize);
-  if (available < length) return false;
-  if (!RawRead(offset, buffer_.data(), available)) return false;
-  bufferFill_ = available;
-  memcpy(buffer, buffer_.data(), length);
+  if (windows_.empty()) {
+    try {
+      windows_.resize(static_cast<size_t>(layout_.count));
+    } catch (const std::bad_alloc&) {
+      return RawRead(offset, buffer, length);
+    }
+  }
+  Window* victim = &windows_[0];
+  for (Window& w : windows_) {
+    if (w.fill == 0) {
+      victim = &w;
+      break;
+    }
+    if (w.lastUse < victim->lastUse) victim = &w;
+  }
+  if (!FillWindow(*victim, offset, length)) return false;
+  victim->lastUse = ++clock_;
+  memcpy(buffer, victim->data() + (offset - victim->start), length);
   return true;
 }
 
 bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {
   if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kWrite)) return false;
-  bufferFill_ = 0;  // what was buffered may no longer be what the file holds
+  DropWindows();  // what the windows hold may no longer be what the file holds
   if (length == 0) return true;
-  return RawWrite(offset, buffer, length);
+  if (!batching_) return RawWrite(offset, buffer, length);
+
+  const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
+  bool follows = !held_.empty() && offset == heldStart_ + static_cast<int64_t>(held_.size());
+  if (follows && held_.size() + length <= kHeldWriteBytes) {
+    held_.insert(held_.end(), bytes, bytes + length);  // capacity reserved when the run started
+    return true;
+  }
+  WriteHeld();
+  if (length >= kHeldWriteBytes / 2) return RawWrite(offset, buffer, length);
+  try {
+    held_.reserve(kHeldWriteBytes);
+    held_.assign(bytes, bytes + length);
+  } catch (const std::bad_alloc&) {
+    held_.clear();
+    return RawWrite(offset, buffer, length);
+  }
+  heldStart_ = offset;
+  return true;
+}
+
+bool File::WriteHeld() {
+  if (held_.empty()) return true;
+  bool written = RawWrite(heldStart_, held_.data(), held_.size());
+  if (!written) heldFailed_ = true;
+  held_.clear();
+  return written;
+}
+
+void File::BeginWriteBatch() {
+  batching_ = true;
+  heldFailed_ = false;
+}
+
+bool File::EndWriteBatch() {
+  WriteHeld();
+  bool ok = !heldFailed_;
+  batching_ = false;
+  heldFailed_ = false;
+  return ok;
 }
 
 }  // namespace terralith::platform

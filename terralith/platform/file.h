@@ -2,10 +2,28 @@
 #define TERRALITH_PLATFORM_FILE_H
 
 /* A file opened through the operating system, with positioned reads and
- * writes. Reads pass through a small buffer of the seam, so that the many
- * small reads of the formats (two 8-byte reads per point) do not each become a
- * system call; the positions and lengths asked for stay what the caller says.
- * Every transfer is all or nothing: a short read or write is a failure. */
+ * writes. Every transfer is all or nothing: a short read or write is a
+ * failure. The positions and lengths asked for stay what the caller says;
+ * how they reach the operating system is the seam's business:
+ *
+ * - Reads are served from a few windows onto the file, each a run of its
+ *   bytes, so that the many small reads of the formats (two 8-byte reads per
+ *   point) do not each become a system call. A read outside every window
+ *   refills the window used least recently, so that readers that walk
+ *   several places of a file at once (arc lists, coordinates, attribute
+ *   records) keep a window each. A window either holds a copy of its bytes,
+ *   read with one positioned read, or maps the file's pages (mmap,
+ *   MapViewOfFile); a window that cannot be mapped is read instead. Windows
+ *   are bounded in size, so that a 32-bit process never needs more address
+ *   space than count x bytes, however large the file.
+ * - Writes may be held during a batch (BeginWriteBatch): writes that follow
+ *   one another in the file are then gathered and reach the file with few
+ *   system calls, at the latest when the batch ends, the file is read or
+ *   closed.
+ *
+ * The test hook (fault_injection.h) sees every ReadAt and WriteAt call, served
+ * from a window or held in a batch alike, so that injected failures land
+ * where the caller's reads and writes are. */
 
 #include <stddef.h>
 #include <stdint.h>
@@ -13,6 +31,14 @@
 #include <vector>
 
 namespace terralith::platform {
+
+/* How the windows onto a file opened for reading are laid out. */
+struct ReadWindows {
+  int count = 4;               // windows held at once (1 to kMaxReadWindows)
+  size_t bytes = 64 * 1024;    // bytes a window spans
+  bool mapped = false;         // map the file's pages rather than copy them
+};
+constexpr int kMaxReadWindows = 8;
 
 class File {
  public:
@@ -32,7 +58,12 @@ class File {
    * others may read and write it at the same time. */
   bool OpenForUpdate(const wchar_t* path);
   bool IsOpen() const;
+  /* Closes the file; writes still held are written first (a failure there
+   * cannot be reported: end the batch first to learn of it). */
   void Close();
+
+  /* Replaces the windows that serve reads; the ones held are let go. */
+  void SetReadWindows(const ReadWindows& windows);
 
   /* Size of the file in bytes; false when it cannot be learned. */
   bool Size(uint64_t* size);
@@ -40,25 +71,59 @@ class File {
   /* Reads exactly length bytes at offset; a negative offset, a short read or
    * an error gives false (the buffer's contents are then unspecified). */
   bool ReadAt(int64_t offset, void* buffer, size_t length);
-  /* Writes exactly length bytes at offset, extending the file as needed. */
+  /* Writes exactly length bytes at offset, extending the file as needed. In
+   * a batch, a write may be held and reach the file later; true then means
+   * it was taken. */
   bool WriteAt(int64_t offset, const void* buffer, size_t length);
 
+  /* From now on writes may be held until EndWriteBatch. */
+  void BeginWriteBatch();
+  /* Writes what is held and ends the batch: false when a held write failed. */
+  bool EndWriteBatch();
+
  private:
+  struct Window {
+    int64_t start = 0;       // file offset of the window's first byte
+    size_t fill = 0;         // bytes of the file in the window; 0: empty
+    uint64_t lastUse = 0;    // for choosing the window to refill
+    std::vector<unsigned char> copy;  // the bytes, when read
+    void* view = nullptr;    // the mapped pages, when mapped
+    size_t viewBytes = 0;
+    const unsigned char* data() const {
+      return view != nullptr ? static_cast<const unsigned char*>(view) : copy.data();
+    }
+  };
+
+  bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
+  bool FillWindow(Window& w, int64_t offset, size_t length);
+  void DropWindows();
+  void ReleaseView(Window& w);
+  bool WriteHeld();
+
   bool RawRead(int64_t offset, void* buffer, size_t length);
   bool RawWrite(int64_t offset, const void* buffer, size_t length);
   bool RawSize(uint64_t* size);
+  /* Maps length bytes at offset (a multiple of MapGranularity) for reading. */
+  bool RawMap(int64_t offset, size_t length, void** view);
+  void RawUnmap(void* view, size_t length);
+  static size_t MapGranularity();
   enum class Mode { kRead, kCreate, kUpdate };
   bool RawOpen(const wchar_t* path, Mode mode);
   void RawClose();
 
-  static constexpr size_t kBufferSize = 16 * 1024;
+  static constexpr size_t kHeldWriteBytes = 1 << 20;
 
   intptr_t handle_ = -1;       // file descriptor or HANDLE; -1 when closed
+  intptr_t mapping_ = 0;       // Win32 file mapping object, made on the first map; 0: none
   bool readOnly_ = false;      // a file opened for reading does not change under us,
   uint64_t readOnlySize_ = 0;  // so its size is learned once
-  std::vector<unsigned char> buffer_;
-  int64_t bufferStart_ = 0;    // file offset of buffer_[0]
-  size_t bufferFill_ = 0;      // valid bytes in buffer_
+  ReadWindows layout_;
+  std::vector<Window> windows_;
+  uint64_t clock_ = 0;
+  bool batching_ = false;
+  bool heldFailed_ = false;    // a held write could not be written
+  std::vector<unsigned char> held_;
+  int64_t heldStart_ = 0;      // file offset of held_[0]
 };
 
 }  // namespace terralith::platform

@@ -1,7 +1,9 @@
 // POSIX side of the file seam: the wide path becomes UTF-8, reads and writes
-// are pread/pwrite so that no shared file position is involved.
+// are pread/pwrite so that no shared file position is involved, and mapped
+// windows are read-only private mappings.
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,6 +65,23 @@ bool File::RawWrite(int64_t offset, const void* buffer, size_t length) {
     length -= static_cast<size_t>(n);
   }
   return true;
+}
+
+bool File::RawMap(int64_t offset, size_t length, void** view) {
+  void* p = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, static_cast<int>(handle_),
+                   static_cast<off_t>(offset));
+  if (p == MAP_FAILED) return false;
+  // Windows are walked from front to back: let the kernel read ahead.
+  ::madvise(p, length, MADV_SEQUENTIAL);
+  *view = p;
+  return true;
+}
+
+void File::RawUnmap(void* view, size_t length) { ::munmap(view, length); }
+
+size_t File::MapGranularity() {
+  long page = sysconf(_SC_PAGESIZE);
+  return page > 0 ? static_cast<size_t>(page) : 4096;
 }
 
 }  // namespace terralith::platform

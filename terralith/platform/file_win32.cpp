@@ -1,5 +1,6 @@
-// Win32 side of the file seam: CreateFileW with shared read access, and
-// positioned transfers through OVERLAPPED offsets on a synchronous handle.
+// Win32 side of the file seam: CreateFileW with shared read access,
+// positioned transfers through OVERLAPPED offsets on a synchronous handle, and
+// mapped windows as read-only views of one file mapping object per file.
 #include <windows.h>
 
 #include "platform/file.h"
@@ -39,7 +40,10 @@ bool File::RawOpen(const wchar_t* path, Mode mode) {
   return true;
 }
 
-void File::RawClose() { CloseHandle(AsHandle(handle_)); }
+void File::RawClose() {
+  if (mapping_ != 0) CloseHandle(AsHandle(mapping_));
+  CloseHandle(AsHandle(handle_));
+}
 
 bool File::RawSize(uint64_t* size) {
   LARGE_INTEGER li;
@@ -74,6 +78,28 @@ bool File::RawWrite(int64_t offset, const void* buffer, size_t length) {
     length -= put;
   }
   return true;
+}
+
+bool File::RawMap(int64_t offset, size_t length, void** view) {
+  if (mapping_ == 0) {
+    HANDLE m = CreateFileMappingW(AsHandle(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (m == nullptr) return false;  // an empty file, for one, cannot be mapped
+    mapping_ = reinterpret_cast<intptr_t>(m);
+  }
+  const uint64_t at = static_cast<uint64_t>(offset);
+  void* p = MapViewOfFile(AsHandle(mapping_), FILE_MAP_READ, static_cast<DWORD>(at >> 32),
+                          static_cast<DWORD>(at & 0xFFFFFFFFu), length);
+  if (p == nullptr) return false;
+  *view = p;
+  return true;
+}
+
+void File::RawUnmap(void* view, size_t /*length*/) { UnmapViewOfFile(view); }
+
+size_t File::MapGranularity() {
+  SYSTEM_INFO info;
+  GetSystemInfo(&info);
+  return info.dwAllocationGranularity > 0 ? info.dwAllocationGranularity : 65536;
 }
 
 }  // namespace terralith::platform

@@ -31,9 +31,9 @@ MapGisLong ReadPerCoordinate(VectorFile& file, int64_t offset, MapGis::Geometry*
   return MapGis::kSuccess;
 }
 
-MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geom) {
-  std::vector<double> xy;
-  if (!platform::TryResize(xy, static_cast<size_t>(geom->pointCount) * 2)) return MapGis::kOutOfMemory;
+MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geom, ReadScratch& scratch) {
+  std::vector<double>& xy = scratch.points;
+  if (!ReadScratch::Fit(xy, static_cast<size_t>(geom->pointCount) * 2)) return MapGis::kOutOfMemory;
   if (file.Read(kDataSection, offset, xy.data(), geom->pointCount * kPointBytes) != MapGis::kSuccess) {
     return MapGis::kOutOfRange;
   }
@@ -42,6 +42,7 @@ MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geo
     geom->y[k] = xy[2 * static_cast<size_t>(k) + 1];
     ExtendExtent(geom, geom->x[k], geom->y[k]);
   }
+  scratch.Trim();
   return MapGis::kSuccess;
 }
 
@@ -50,13 +51,6 @@ MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geo
 void StartExtent(MapGis::Geometry* geom) {
   geom->xMin = geom->yMin = kExtentSentinel;
   geom->xMax = geom->yMax = -kExtentSentinel;
-}
-
-void ExtendExtent(MapGis::Geometry* geom, double x, double y) {
-  if (x < geom->xMin) geom->xMin = x;
-  if (x > geom->xMax) geom->xMax = x;
-  if (y < geom->yMin) geom->yMin = y;
-  if (y > geom->yMax) geom->yMax = y;
 }
 
 MapGisLong AllocateCoordinates(MapGis::Geometry* geom, int32_t count) {
@@ -88,7 +82,7 @@ MapGisLong FillPointGeometry(MapGis::Geometry* geom, double x, double y) {
 }
 
 MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& record, MapGis::Geometry* geom,
-                            LineReads reads) {
+                            LineReads reads, ReadScratch& scratch) {
   int32_t count = record.pointCount;
   int64_t offset = record.dataOffset;
   if (count < 0 || !file.Holds(kDataSection, offset, count * kPointBytes)) return MapGis::kOutOfRange;
@@ -108,7 +102,7 @@ MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& rec
   StartExtent(geom);
   if (count == 0) return MapGis::kSuccess;
   return reads == LineReads::kPerCoordinate ? ReadPerCoordinate(file, offset, geom)
-                                            : ReadAllAtOnce(file, offset, geom);
+                                            : ReadAllAtOnce(file, offset, geom, scratch);
 }
 
 MapGisLong HandOutPoint(const MapGis::MAPGIS_PntInfo& stored, MapGis::MAPGIS_PntInfo* rec,
@@ -119,10 +113,10 @@ MapGisLong HandOutPoint(const MapGis::MAPGIS_PntInfo& stored, MapGis::MAPGIS_Pnt
 }
 
 MapGisLong HandOutLine(VectorFile& file, const MapGis::MAPGIS_LineInfo& stored, MapGis::MAPGIS_LineInfo* rec,
-                       MapGis::Geometry* geom, LineReads reads) {
+                       MapGis::Geometry* geom, LineReads reads, ReadScratch& scratch) {
   MapGisLong copied = CopyLiveRecord(stored, rec);
   if (copied != MapGis::kSuccess || geom == nullptr) return copied;
-  return FillLineGeometry(file, stored, geom, reads);
+  return FillLineGeometry(file, stored, geom, reads, scratch);
 }
 
 }  // namespace terralith::reader

@@ -9,6 +9,7 @@
 
 #include <stdint.h>
 
+#include "reader/read_scratch.h"
 #include "reader/vector_file.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
@@ -21,8 +22,14 @@ namespace terralith::reader {
 constexpr double kExtentSentinel = 1.79769313486232e307;
 
 void StartExtent(MapGis::Geometry* geom);
-/* Lowers a minimum only for a smaller value, raises a maximum only for a larger one. */
-void ExtendExtent(MapGis::Geometry* geom, double x, double y);
+/* Lowers a minimum only for a smaller value, raises a maximum only for a
+ * larger one (so a NaN changes nothing). Inline: it runs once per vertex. */
+inline void ExtendExtent(MapGis::Geometry* geom, double x, double y) {
+  if (x < geom->xMin) geom->xMin = x;
+  if (x > geom->xMax) geom->xMax = x;
+  if (y < geom->yMin) geom->yMin = y;
+  if (y > geom->yMax) geom->yMax = y;
+}
 
 /* x, y, z and m as zero-filled arrays of count elements, each checked as it
  * is allocated (-9999). */
@@ -44,9 +51,9 @@ enum class LineReads { kPerCoordinate, kAllAtOnce };
  * bounds untouched). A point count below 0, or points that do not lie inside
  * the data section, give -9983 before geom is touched. A read that fails
  * later gives -9983 too: read point by point, the points read so far stay;
- * read at once, the coordinates stay zero. */
+ * read at once (into scratch's points), the coordinates stay zero. */
 MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& record, MapGis::Geometry* geom,
-                            LineReads reads);
+                            LineReads reads, ReadScratch& scratch);
 
 /* A stored feature as handed to a host: -9981 when the record is deleted;
  * otherwise the record copied into rec and its geometry filled into geom,
@@ -54,7 +61,7 @@ MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& rec
 MapGisLong HandOutPoint(const MapGis::MAPGIS_PntInfo& stored, MapGis::MAPGIS_PntInfo* rec,
                         MapGis::Geometry* geom);
 MapGisLong HandOutLine(VectorFile& file, const MapGis::MAPGIS_LineInfo& stored, MapGis::MAPGIS_LineInfo* rec,
-                       MapGis::Geometry* geom, LineReads reads);
+                       MapGis::Geometry* geom, LineReads reads, ReadScratch& scratch);
 
 }  // namespace terralith::reader
 

@@ -21,7 +21,7 @@ MapGisLong FeatureStore::ReadLine(int i, LineReads reads, MapGis::MAPGIS_LineInf
   MapGisLong found = StoredFeature(lines_, i, &line);
   if (found != MapGis::kSuccess) return found;
   // A point count the data section cannot hold is refused before geom is touched.
-  return HandOutLine(file_, *line, rec, geom, reads);
+  return HandOutLine(file_, *line, rec, geom, reads, scratch_);
 }
 
 MapGisLong FeatureStore::ReadPolygon(int i, const AssemblyRules& rules, MapGis::MAPGIS_RegInfo* rec,
@@ -32,7 +32,7 @@ MapGisLong FeatureStore::ReadPolygon(int i, const AssemblyRules& rules, MapGis::
   const MapGis::MAPGIS_RegInfo* polygon = nullptr;
   MapGisLong found = StoredFeature(polygons_, i, &polygon);
   if (found != MapGis::kSuccess) return found;
-  return AssemblePolygon(file_, *this, rules, *polygon, rec, geom);
+  return AssemblePolygon(file_, *this, rules, *polygon, rec, geom, scratch_);
 }
 
 MapGisLong FeatureStore::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,

@@ -13,6 +13,7 @@
 #include "reader/feature_geometry.h"
 #include "reader/note_texts.h"
 #include "reader/polygon_assembly.h"
+#include "reader/read_scratch.h"
 #include "reader/record_table.h"
 #include "reader/vector_file.h"
 #include "terralith/records.h"
@@ -67,6 +68,7 @@ class FeatureStore : public ArcSource {
   RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
   ControlPoints controlPoints_;
   NoteTexts notes_;
+  ReadScratch scratch_;  // reused by one line or polygon read after another
 };
 
 }  // namespace terralith::reader

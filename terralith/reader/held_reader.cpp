@@ -47,6 +47,7 @@ void HeldReader::ReleaseTables() {
   controlPoints_.Clear();
   topology_.Clear();
   notes_.Clear();
+  scratch_.Clear();
   ClearAttrBuffer();
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 // The plain reader reads no network files and lets go of a file whose head
 // is damaged at once.
-constexpr OpenRules kOpenRules{false, false};
+constexpr OpenRules kOpenRules{false, false, platform::ReadWindows{}};
 
 }  // namespace
 
@@ -36,6 +36,7 @@ void PlainReader::ReleaseTables() {
   controlPoints_.Clear();
   labels_.Clear();
   notes_.Clear();
+  scratch_.Clear();
   table_.Clear();
   currentRecord_ = -1;
   std::vector<uint8_t>().swap(recordBuffer_);

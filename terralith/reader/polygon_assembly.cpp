@@ -2,6 +2,7 @@
 
 #include <stddef.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/memory.h"
@@ -51,7 +52,7 @@ MapGisLong FillPolygonHead(MapGis::Geometry* geom, int32_t parts, int32_t vertic
 // Reads the arcs in list order into points (vertices pairs); ring starts go
 // into the geometry as the separators pass.
 MapGisLong WalkArcs(ArcSource& source, const AssemblyRules& rules, const std::vector<MapGisLong>& arcs,
-                    size_t n, int32_t vertices, double* points, MapGis::Geometry* geom) {
+                    size_t n, int32_t vertices, double* points, MapGis::Geometry* geom, int32_t* reached) {
   MapGisLong result = MapGis::kSuccess;
   int32_t filled = 0;
   int32_t nextRing = 1;
@@ -67,6 +68,7 @@ MapGisLong WalkArcs(ArcSource& source, const AssemblyRules& rules, const std::ve
         break;
       }
       filled += count;
+      *reached = filled;
     } else if (j > 0 && j + 1 < n && nextRing < geom->partCount) {
       geom->partStart[nextRing] = filled;
       geom->partType[nextRing] = MapGis::kPartInnerRing;
@@ -80,7 +82,7 @@ MapGisLong WalkArcs(ArcSource& source, const AssemblyRules& rules, const std::ve
 
 MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const AssemblyRules& rules,
                            const MapGis::MAPGIS_RegInfo& stored, MapGis::MAPGIS_RegInfo* rec,
-                           MapGis::Geometry* geom) {
+                           MapGis::Geometry* geom, ReadScratch& scratch) {
   if (stored.status != 1) return MapGis::kDeleted;
   int64_t entries = stored.arcListLength;
   if (entries < 1) return MapGis::kBadArcList;
@@ -90,9 +92,9 @@ MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const Asse
   // The list sizes the arc numbers, so it must lie in the file before they are allocated.
   if (!file.Holds(kDataSection, stored.arcListOffset, entries * kEntryBytes)) return MapGis::kOutOfRange;
   size_t n = static_cast<size_t>(entries - 1);
-  std::vector<MapGisLong> arcs;
+  std::vector<MapGisLong>& arcs = scratch.arcs;
   // Never empty: the arc list is read only into a buffer that exists.
-  if (!platform::TryResize(arcs, n > 0 ? n : 1)) return MapGis::kOutOfMemory;
+  if (!ReadScratch::Fit(arcs, n > 0 ? n : 1)) return MapGis::kOutOfMemory;
   MapGisLong total = 0;
   MapGisLong read = source.ReadPolyTopo(stored, &total, arcs.data());
   if (read != MapGis::kSuccess) return read;
@@ -106,17 +108,31 @@ MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const Asse
   MapGisLong filled = FillPolygonHead(geom, rings.rings, vertexCount, rules);
   if (filled != MapGis::kSuccess) return filled;
 
-  std::vector<double> points;
-  if (!platform::TryResize(points, 2 * static_cast<size_t>(vertexCount > 0 ? vertexCount : 1))) {
+  std::vector<double>& points = scratch.points;
+  if (!ReadScratch::Fit(points, 2 * static_cast<size_t>(vertexCount > 0 ? vertexCount : 1))) {
     return MapGis::kBadHead;
   }
-  MapGisLong result = WalkArcs(source, rules, arcs, n, vertexCount, points.data(), geom);
+  int32_t reached = 0;
+  MapGisLong result = WalkArcs(source, rules, arcs, n, vertexCount, points.data(), geom, &reached);
+  // Vertices the arcs did not fill are (0, 0), whatever a failed read left there.
+  std::fill(points.begin() + 2 * static_cast<ptrdiff_t>(reached), points.end(), 0.0);
   // Whatever the walk reached, every vertex goes into the geometry.
-  for (int32_t k = 0; k < vertexCount; ++k) {
-    geom->x[k] = points[2 * static_cast<size_t>(k)];
-    geom->y[k] = points[2 * static_cast<size_t>(k) + 1];
-    ExtendExtent(geom, geom->x[k], geom->y[k]);
+  double xMin = geom->xMin, yMin = geom->yMin, xMax = geom->xMax, yMax = geom->yMax;
+  const double* p = points.data();
+  for (int32_t k = 0; k < vertexCount; ++k, p += 2) {
+    double x = p[0], y = p[1];
+    geom->x[k] = x;
+    geom->y[k] = y;
+    if (x < xMin) xMin = x;
+    if (x > xMax) xMax = x;
+    if (y < yMin) yMin = y;
+    if (y > yMax) yMax = y;
   }
+  geom->xMin = xMin;
+  geom->yMin = yMin;
+  geom->xMax = xMax;
+  geom->yMax = yMax;
+  scratch.Trim();
   return result;
 }
 

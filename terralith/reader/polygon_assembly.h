@@ -14,6 +14,7 @@
 
 #include <stdint.h>
 
+#include "reader/read_scratch.h"
 #include "reader/vector_file.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
@@ -55,10 +56,11 @@ struct AssemblyRules {
  * smaller than the ring count: -9979; both before geom is touched. Failures
  * while walking the arcs leave a full polygon head with the points filled so
  * far (-9983 for an unreadable or oversized arc, -9981 for a deleted one,
- * -10000 for more points than T' or no memory for the point array). */
+ * -10000 for more points than T' or no memory for the point array). The
+ * arc numbers and the points read are held in scratch. */
 MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const AssemblyRules& rules,
                            const MapGis::MAPGIS_RegInfo& stored, MapGis::MAPGIS_RegInfo* rec,
-                           MapGis::Geometry* geom);
+                           MapGis::Geometry* geom, ReadScratch& scratch);
 
 }  // namespace terralith::reader
 

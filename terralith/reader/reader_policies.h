@@ -44,6 +44,11 @@ enum class CountScope {
   kAnyKind,              // whatever the head holds there, whatever the file's kind
 };
 
+/* Both walk whole files: their reads are served from large mapped windows
+ * onto the file, few enough for a 32-bit process's address space. */
+constexpr platform::ReadWindows kHeldReaderWindows{
+    4, sizeof(void*) >= 8 ? size_t{64} << 20 : size_t{8} << 20, /*mapped*/ true};
+
 struct HeldReaderPolicy {
   OpenRules open;
   NodeRecords nodes;
@@ -58,7 +63,7 @@ struct HeldReaderPolicy {
  * the nodes'); a polygon's first part is of type 5 and deleted arcs are
  * skipped, the result being that of the last arc read. */
 constexpr HeldReaderPolicy kFastReaderPolicy{
-    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true},
+    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kHeldReaderWindows},
     NodeRecords::kBuiltIntoPoints,
     ShapeAnswer::kFileKind,
     CountScope::kKindsWithTheElement,
@@ -70,7 +75,7 @@ constexpr HeldReaderPolicy kFastReaderPolicy{
  * any kind; a network file's table is its nodes', fixed; polygons as the
  * buffered reader assembles them. */
 constexpr HeldReaderPolicy kMemReaderPolicy{
-    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true},
+    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kHeldReaderWindows},
     NodeRecords::kServedOneByOne,
     ShapeAnswer::kShapeType,
     CountScope::kAnyKind,

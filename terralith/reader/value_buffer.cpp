@@ -16,9 +16,12 @@ MapGisLong ValueBuffer::Take(const uint8_t* record, int64_t recordLength, const 
   if (offset < 0 || width < 0 || offset > recordLength || width > recordLength - offset) {
     return MapGis::kNoTable;
   }
-  if (!platform::TryResize(bytes_, static_cast<size_t>(width) + 1)) return MapGis::kOutOfMemory;
+  size_t needed = static_cast<size_t>(width) + 1;
+  if (bytes_.size() < needed && !platform::TryResize(bytes_, needed)) return MapGis::kOutOfMemory;
   if (width > 0) memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
   bytes_[static_cast<size_t>(width)] = '\0';
+  width_ = static_cast<size_t>(width);
+  held_ = true;
   return MapGis::kSuccess;
 }
 

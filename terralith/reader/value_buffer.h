@@ -29,7 +29,10 @@ class ValueBuffer {
   /* Copies the bytes of field out of record (recordLength bytes long). A
    * field whose bytes do not lie inside the record: -9980; no memory: -9999. */
   MapGisLong Take(const uint8_t* record, int64_t recordLength, const MapGis::MAPGIS_Field& field);
-  void Clear() { std::vector<char>().swap(bytes_); }
+  void Clear() {
+    std::vector<char>().swap(bytes_);
+    held_ = false;
+  }
 
   /* The value as a string or text read: leading and trailing spaces (0x20)
    * removed, ending at its first zero byte. fetched is the result of Take (or
@@ -46,8 +49,8 @@ class ValueBuffer {
   T As(MapGisLong fetched) const {
     T value;
     memset(&value, 0, sizeof value);
-    if (fetched != MapGis::kSuccess || bytes_.empty()) return value;
-    size_t width = bytes_.size() - 1;
+    if (fetched != MapGis::kSuccess || !held_) return value;
+    size_t width = width_;
     memcpy(&value, bytes_.data(), width < sizeof value ? width : sizeof value);
     return value;
   }
@@ -55,7 +58,12 @@ class ValueBuffer {
  private:
   void Trim();
 
-  std::vector<char> bytes_;  // the value's bytes and a zero byte
+  // The value's width_ bytes and a zero byte, at the front of bytes_, which
+  // keeps the room of the widest value so far: reading value after value
+  // allocates only when a wider field comes.
+  std::vector<char> bytes_;
+  size_t width_ = 0;
+  bool held_ = false;  // a value was taken since the buffer was last let go
 };
 
 }  // namespace terralith::reader

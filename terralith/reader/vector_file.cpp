@@ -25,6 +25,7 @@ MapGisLong VectorFile::Open(const wchar_t* path, const OpenRules& rules) {
     Close();
     return MapGis::kCannotOpen;
   }
+  file_.SetReadWindows(rules.windows);
   return ReadHeadInfo(rules);
 }
 

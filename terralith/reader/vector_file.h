@@ -44,6 +44,8 @@ struct OpenRules {
   // directory limits are wrong; the buffered readers keep every file they
   // opened until Close.
   bool keepsFileOnBadHead = false;
+  // How the file seam serves the reader's reads (platform/file.h).
+  platform::ReadWindows windows;
 };
 
 class VectorFile {

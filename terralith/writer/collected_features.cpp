@@ -71,8 +71,7 @@ bool CollectedFeatures::Reset() {
   points_.clear();
   lines_.clear();
   polygons_.clear();
-  blocks_.clear();
-  coordinateDoubles_ = 0;
+  coordinates_.Clear();
   arcLists_.clear();
   notes_.Clear();
   extent_.Reset();
@@ -82,8 +81,8 @@ bool CollectedFeatures::Reset() {
 }
 
 CollectedFeatures::Checkpoint CollectedFeatures::Mark() const {
-  return {points_.size(), lines_.size(),    polygons_.size(), blocks_.size(),
-          arcLists_.size(), notes_.size(), coordinateDoubles_, extent_};
+  return {points_.size(), lines_.size(), polygons_.size(), arcLists_.size(), notes_.size(),
+          coordinates_.Here(), extent_};
 }
 
 void CollectedFeatures::RollBack(const Checkpoint& mark) {
@@ -91,10 +90,9 @@ void CollectedFeatures::RollBack(const Checkpoint& mark) {
   points_.resize(mark.points);
   lines_.resize(mark.lines);
   polygons_.resize(mark.polygons);
-  blocks_.resize(mark.blocks);
+  coordinates_.RollBack(mark.coordinates);
   arcLists_.resize(mark.arcLists);
   notes_.Truncate(mark.notes);
-  coordinateDoubles_ = mark.coordinateDoubles;
   extent_ = mark.extent;
 }
 
@@ -119,12 +117,12 @@ bool CollectedFeatures::AppendArc(MapGis::MAPGIS_LineInfo record, const Geometry
                                   int32_t end) {
   int32_t n = end - start;
   record.pointCount = n;
-  record.dataOffset = DataOffsetBehind(coordinateDoubles_);
+  const size_t first = coordinates_.size();
+  record.dataOffset = DataOffsetBehind(static_cast<int64_t>(first));
   if (!platform::TryResize(lines_, lines_.size() + 1)) return false;
   lines_.back() = record;
-  if (!platform::TryResize(blocks_, blocks_.size() + 1)) return false;
-  std::vector<double>& block = blocks_.back();
-  if (!platform::TryResize(block, 2 * static_cast<size_t>(n))) return false;
+  double* block = coordinates_.Append(2 * static_cast<size_t>(n));
+  if (block == nullptr) return false;
   for (int32_t k = 0; k < n; ++k) {
     double x = geometry.x[start + k];
     double y = geometry.y[start + k];
@@ -132,7 +130,6 @@ bool CollectedFeatures::AppendArc(MapGis::MAPGIS_LineInfo record, const Geometry
     block[2 * k + 1] = y;
     extent_.Extend(x, y);
   }
-  coordinateDoubles_ += 2 * static_cast<int64_t>(n);
   return true;
 }
 

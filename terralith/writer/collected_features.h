@@ -3,8 +3,10 @@
 
 // Everything the host has added, held in the form the file stores it: the
 // point, line (arc) and polygon record arrays, each starting with an empty
-// record 0; one coordinate block per line or arc; the arc lists of all
-// polygons back to back; the note texts; the extent of all points.
+// record 0; the coordinates of every line or arc, one block after another in
+// one run (block k belongs to line record k + 1 and holds its pointCount
+// points); the arc lists of all polygons back to back; the note texts; the
+// extent of all points.
 
 #include <stdint.h>
 
@@ -13,6 +15,7 @@
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
+#include "writer/coordinate_store.h"
 #include "writer/fixed_area.h"
 #include "writer/note_buffer.h"
 
@@ -41,18 +44,19 @@ class CollectedFeatures {
   const std::vector<MapGis::MAPGIS_PntInfo>& points() const { return points_; }
   const std::vector<MapGis::MAPGIS_LineInfo>& lines() const { return lines_; }
   const std::vector<MapGis::MAPGIS_RegInfo>& polygons() const { return polygons_; }
-  const std::vector<std::vector<double>>& coordinateBlocks() const { return blocks_; }
+  // x, y of every point of every line or arc, line record 1's first.
+  const CoordinateStore& coordinates() const { return coordinates_; }
   const std::vector<int32_t>& arcLists() const { return arcLists_; }
   const NoteBuffer& notes() const { return notes_; }
   const Extent& extent() const { return extent_; }
   // Number of doubles in all coordinate blocks.
-  int64_t coordinateDoubles() const { return coordinateDoubles_; }
+  int64_t coordinateDoubles() const { return static_cast<int64_t>(coordinates_.size()); }
 
  private:
   // Sizes of every collection, so that a failed Add... can undo its appends.
   struct Checkpoint {
-    size_t points, lines, polygons, blocks, arcLists, notes;
-    int64_t coordinateDoubles;
+    size_t points, lines, polygons, arcLists, notes;
+    CoordinateStore::Mark coordinates;
     Extent extent;
   };
   Checkpoint Mark() const;
@@ -65,8 +69,7 @@ class CollectedFeatures {
   std::vector<MapGis::MAPGIS_PntInfo> points_;
   std::vector<MapGis::MAPGIS_LineInfo> lines_;
   std::vector<MapGis::MAPGIS_RegInfo> polygons_;
-  std::vector<std::vector<double>> blocks_;  // block k belongs to line record k + 1
-  int64_t coordinateDoubles_ = 0;
+  CoordinateStore coordinates_;
   std::vector<int32_t> arcLists_;
   NoteBuffer notes_;
   Extent extent_;

@@ -53,6 +53,23 @@ MapGisLong PutIndexPair(WriterState& state, int extentSection, size_t records) {
   return r;
 }
 
+// The coordinates of line record k (from 1 on) as one write each, back to
+// back from *offset on; the file seam gathers the writes.
+MapGisLong PutCoordinateBlocks(WriterState& state, int64_t* offset) {
+  const std::vector<MapGis::MAPGIS_LineInfo>& lines = state.features.lines();
+  CoordinateStore::Reader blocks(state.features.coordinates());
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const int32_t points = lines[k].pointCount;  // a packed member: copied, not bound
+    const size_t doubles = 2 * static_cast<size_t>(points > 0 ? points : 0);
+    const double* block = blocks.Next(doubles);
+    if (block == nullptr || Put(state, *offset, block, doubles * sizeof(double)) != kSuccess) {
+      return kOutOfRange;
+    }
+    *offset += static_cast<int64_t>(doubles * sizeof(double));
+  }
+  return kSuccess;
+}
+
 }  // namespace
 
 MapGisLong LayOutFile(WriterState& state) {
@@ -126,10 +143,7 @@ MapGisLong WriteDataSection(WriterState& state) {
       return Put(state, offset, features.notes().data(), features.notes().size());
     case MapGis::kLineFile:
     case MapGis::kPolygonFile:
-      for (const std::vector<double>& block : features.coordinateBlocks()) {
-        if (PutArray(state, offset, block) != kSuccess) return kOutOfRange;
-        offset += static_cast<int64_t>(block.size() * sizeof(double));
-      }
+      if (PutCoordinateBlocks(state, &offset) != kSuccess) return kOutOfRange;
       if (state.kind() == MapGis::kPolygonFile) return PutArray(state, offset, features.arcLists());
       return kSuccess;
     default:

@@ -20,9 +20,17 @@ namespace {
 // Features, fields, values and Flush are taken only after a successful Create.
 bool Collecting(const WriterState* state) { return state != nullptr && state->collecting(); }
 
+// A step's writes that follow one another in the file (coordinate blocks,
+// index entries) reach it with few system calls; every one of them is still
+// a write of its own to the file seam. Held writes are written before the
+// step returns, so that its result covers them.
 MapGisLong RunStep(WriterState* state, MapGisLong (*step)(WriterState&)) {
   if (!Collecting(state)) return MapGis::kOutOfRange;
-  return step(*state);
+  state->file.BeginWriteBatch();
+  MapGisLong result = step(*state);
+  bool written = state->file.EndWriteBatch();
+  if (result == MapGis::kSuccess && !written) result = MapGis::kOutOfRange;
+  return result;
 }
 
 }  // namespace
