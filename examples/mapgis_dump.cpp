@@ -6,10 +6,11 @@
 //   mapgis-dump FILE [--codepage N]
 //
 // Texts inside the file (notes, string values) are 8-bit in the data's code
-// page (936, GBK, by default); they are shown as UTF-8.
+// page (936, GBK, by default); they are shown as UTF-8. The exit status is 0
+// when everything was read, 1 when the file, a feature, a value or the
+// attribute table could not be (each is reported), 2 for bad arguments.
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -66,7 +67,7 @@ void PrintValue(MapGis_Reader& reader, int record, int field, int type, int widt
   switch (type) {
     case kFieldString:
     case kFieldText:
-      printf("\"%s\"", example::ToUtf8(reader.ReadStringAttribute(record, field), codePage).c_str());
+      printf("\"%s\"", StoredTextAsUtf8(reader.ReadStringAttribute(record, field), codePage).c_str());
       break;
     case kFieldByte: printf("%u", reader.ReadByteAttribute(record, field)); break;
     case kFieldShort: printf("%d", reader.ReadShortAttribute(record, field)); break;
@@ -83,17 +84,25 @@ void PrintValue(MapGis_Reader& reader, int record, int field, int type, int widt
   }
 }
 
-void PrintAttributes(MapGis_Reader& reader, int record, unsigned codePage) {
+// False when a value could not be read; it is shown as unreadable.
+bool PrintAttributes(MapGis_Reader& reader, int record, unsigned codePage) {
   int fields = reader.GetFieldCount();
-  if (fields <= 0 || record >= reader.GetRecordCount()) return;
+  if (fields <= 0 || record >= reader.GetRecordCount()) return true;
+  bool allRead = true;
   for (int f = 0; f < fields; ++f) {
     wchar_t name[64] = {0};
     int width = 0;
     int type = reader.GetFieldInfo(f, name, &width, nullptr, nullptr);
     printf("    %s = ", example::ToUtf8(name).c_str());
     PrintValue(reader, record, f, type, width, codePage);
+    MapGisLong read = reader.GetLastValueResult();
+    if (read != kSuccess) {
+      printf(" (unreadable, %s)", example::Result(read).c_str());
+      allRead = false;
+    }
     printf("\n");
   }
+  return allRead;
 }
 
 }  // namespace
@@ -104,15 +113,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   unsigned codePage = 936;
-  if (argc >= 4 && strcmp(argv[2], "--codepage") == 0) codePage = static_cast<unsigned>(atoi(argv[3]));
+  if (argc >= 3) {
+    if (argc != 4 || strcmp(argv[2], "--codepage") != 0) {
+      fprintf(stderr, "usage: mapgis-dump FILE [--codepage N]\n");
+      return 2;
+    }
+    if (!example::ParseCodePage("mapgis-dump", argv[3], &codePage)) return 2;
+  }
   SetThreadCodePage(codePage);
 
-  std::wstring path = example::PathFromArgument(argv[1]);
+  example::HostPath path = example::PathFromArgument(argv[1]);
   MapGis_Reader reader;
   MapGisLong rc = reader.Open(path.c_str());
   if (rc != kSuccess) {
-    fprintf(stderr, "mapgis-dump: cannot read %s (result %ld)\n", argv[1], static_cast<long>(rc));
+    fprintf(stderr, "mapgis-dump: cannot read %s (%s)\n", argv[1], example::Result(rc).c_str());
     return 1;
+  }
+  bool allRead = true;
+  MapGisLong table = reader.CheckAttributeTable();
+  if (table != kSuccess && table != kNoTable) {
+    fprintf(stderr, "mapgis-dump: %s: the attribute table is damaged (%s)\n", argv[1],
+            example::Result(table).c_str());
+    allRead = false;
   }
 
   int count = 0, shapeType = -1, ticCount = 0;
@@ -144,9 +166,9 @@ int main(int argc, char** argv) {
         MAPGIS_PntInfo rec;
         rc = reader.ReadPointInfo(i, &rec, g);
         char note[260] = {0};
-        if (rc == kSuccess) reader.GetNoteInfo(i, note);
         printf("point %d:", i);
-        if (rc == kSuccess && note[0] != 0) printf(" note \"%s\"", example::ToUtf8(note, codePage).c_str());
+        if (rc == kSuccess) rc = reader.GetNoteInfo(i, note);
+        if (rc == kSuccess && note[0] != 0) printf(" note \"%s\"", StoredTextAsUtf8(note, codePage).c_str());
         break;
       }
       case kShapeLine: {
@@ -171,14 +193,16 @@ int main(int argc, char** argv) {
       continue;
     }
     if (rc != kSuccess) {
-      printf(" unreadable (result %ld)\n", static_cast<long>(rc));
+      printf(" unreadable (%s)\n", example::Result(rc).c_str());
+      allRead = false;
       continue;
     }
     printf("\n");
     if (shapeType != -1) PrintPoints(g);
-    PrintAttributes(reader, i, codePage);
+    if (!PrintAttributes(reader, i, codePage)) allRead = false;
   }
   DestroyGeometry(g);
   reader.Close();
-  return 0;
+  if (!allRead) fprintf(stderr, "mapgis-dump: %s: not everything could be read\n", argv[1]);
+  return allRead ? 0 : 1;
 }

@@ -1,24 +1,29 @@
 #include "text_output.h"
 
-#include <string.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <wchar.h>
 
 #if defined(_WIN32)
 #include <windows.h>
-#else
-#include <iconv.h>
-#include <stdio.h>
 #endif
+
+#include "terralith/codepage.h"
+#include "terralith/results.h"
 
 namespace example {
 
 #if defined(_WIN32)
 
-std::wstring PathFromArgument(const char* argument) {
+HostPath PathFromArgument(const char* argument) {
   int n = MultiByteToWideChar(CP_ACP, 0, argument, -1, nullptr, 0);
   std::wstring out(n > 0 ? n - 1 : 0, L'\0');
   if (n > 1) MultiByteToWideChar(CP_ACP, 0, argument, -1, &out[0], n);
   return out;
 }
+
+bool RemoveFile(const HostPath& path) { return _wremove(path.c_str()) == 0; }
 
 std::string ToUtf8(const wchar_t* text) {
   if (text == nullptr) return std::string();
@@ -28,59 +33,57 @@ std::string ToUtf8(const wchar_t* text) {
   return out;
 }
 
-std::string ToUtf8(const char* text, unsigned codePage) {
-  if (text == nullptr) return std::string();
-  int n = MultiByteToWideChar(codePage, 0, text, -1, nullptr, 0);
-  if (n <= 1) return std::string(text);
-  std::wstring wide(n - 1, L'\0');
-  MultiByteToWideChar(codePage, 0, text, -1, &wide[0], n);
-  return ToUtf8(wide.c_str());
-}
-
 #else
 
-namespace {
-std::string Convert(const char* from, const char* to, const char* bytes, size_t length) {
+HostPath PathFromArgument(const char* argument) { return argument; }
+
+bool RemoveFile(const HostPath& path) { return remove(path.c_str()) == 0; }
+
+// wchar_t is UTF-32 here.
+std::string ToUtf8(const wchar_t* text) {
   std::string out;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes, length);
-  char* in = const_cast<char*>(bytes);
-  size_t inLeft = length;
-  char buffer[256];
-  while (inLeft > 0) {
-    char* o = buffer;
-    size_t oLeft = sizeof buffer;
-    size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-    out.append(buffer, sizeof buffer - oLeft);
-    if (r == static_cast<size_t>(-1) && oLeft == sizeof buffer) {
-      out.push_back('?');  // a byte the code page does not know
-      ++in;
-      --inLeft;
+  for (const wchar_t* p = text; p != nullptr && *p != 0; ++p) {
+    unsigned long c = static_cast<unsigned long>(*p);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
-  iconv_close(cd);
   return out;
-}
-}  // namespace
-
-std::wstring PathFromArgument(const char* argument) {
-  // Paths on the command line are UTF-8; the library takes UTF-32 wchar_t.
-  std::string wide = Convert("UTF-8", "WCHAR_T", argument, strlen(argument));
-  return std::wstring(reinterpret_cast<const wchar_t*>(wide.data()), wide.size() / sizeof(wchar_t));
-}
-
-std::string ToUtf8(const wchar_t* text) {
-  if (text == nullptr) return std::string();
-  return Convert("WCHAR_T", "UTF-8", reinterpret_cast<const char*>(text), wcslen(text) * sizeof(wchar_t));
-}
-
-std::string ToUtf8(const char* text, unsigned codePage) {
-  if (text == nullptr) return std::string();
-  char name[16];
-  snprintf(name, sizeof name, codePage == 936 ? "GBK" : "CP%u", codePage);
-  return Convert(codePage == 65001 ? "UTF-8" : name, "UTF-8", text, strlen(text));
 }
 
 #endif
+
+bool ParseCodePage(const char* program, const char* text, unsigned* codePage) {
+  char* end = nullptr;
+  errno = 0;
+  unsigned long value = text != nullptr ? strtoul(text, &end, 10) : 0;
+  if (text == nullptr || end == text || *end != 0 || errno != 0 || value == 0 || value > 65535 ||
+      !MapGis::IsCodePageSupported(static_cast<unsigned>(value))) {
+    fprintf(stderr, "%s: unknown code page \"%s\" (for example 936 for GBK, 65001 for UTF-8)\n", program,
+            text != nullptr ? text : "");
+    return false;
+  }
+  *codePage = static_cast<unsigned>(value);
+  return true;
+}
+
+std::string Result(long code) {
+  char number[32];
+  snprintf(number, sizeof number, "result %ld: ", code);
+  return number + std::string(MapGis::ResultText(code));
+}
 
 }  // namespace example

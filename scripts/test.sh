@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds both presets and runs every test: natively with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the 32-bit Windows build under Wine on a
-# virtual X display that this script starts and stops.
+# Builds the presets and runs every test: natively with AddressSanitizer and
+# UndefinedBehaviorSanitizer, natively optimised without them (the build that
+# is installed), then the 32-bit Windows build under Wine on a virtual X
+# display that this script starts and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,6 +12,12 @@ jobs=$(nproc)
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+
+# The optimised build without sanitizers that the README installs; its package
+# test builds ordinary hosts against it.
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
 cmake --preset windows-i686
 cmake --build --preset windows-i686 -j "$jobs"

@@ -8,6 +8,7 @@
 #include "auxfiles/counted_block.h"
 #include "platform/file.h"
 #include "platform/memory.h"
+#include "platform/utf8_path.h"
 #include "terralith/colorlib.h"
 #include "terralith/colormodels.h"
 #include "terralith/results.h"
@@ -39,6 +40,10 @@ void MapGis_ColorLib::Release() {
   terralith::platform::Free(colors_);
   colors_ = nullptr;
   head_ = COLORLIB_HEAD();
+}
+
+MapGisLong MapGis_ColorLib::LoadColors(const char* utf8Path) {
+  return LoadColors(terralith::platform::WidePath(utf8Path).get());
 }
 
 MapGisLong MapGis_ColorLib::LoadColors(const wchar_t* path) {

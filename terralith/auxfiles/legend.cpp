@@ -8,6 +8,7 @@
 #include "auxfiles/counted_block.h"
 #include "platform/file.h"
 #include "platform/memory.h"
+#include "platform/utf8_path.h"
 #include "terralith/legend.h"
 #include "terralith/results.h"
 
@@ -66,6 +67,10 @@ void MapGis_Legend::Release() {
   terralith::platform::Free(items_);
   items_ = nullptr;
   head_ = LEGEND_HEAD();
+}
+
+MapGisLong MapGis_Legend::Open(const char* utf8Path) {
+  return Open(terralith::platform::WidePath(utf8Path).get());
 }
 
 MapGisLong MapGis_Legend::Open(const wchar_t* path) {

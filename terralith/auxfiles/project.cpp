@@ -8,6 +8,7 @@
 #include "auxfiles/project_layout.h"
 #include "geometry/projection_scale.h"
 #include "platform/file.h"
+#include "platform/utf8_path.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
 
@@ -36,6 +37,14 @@ void MapGis_Prj::Release() {
   platform::Free(items_);
   items_ = nullptr;
   head_ = PROJECTHEAD();
+}
+
+MapGisLong MapGis_Prj::LoadProject(const char* utf8Path) {
+  return LoadProject(platform::WidePath(utf8Path).get());
+}
+
+MapGisLong MapGis_Prj::SaveProject(const char* utf8Path) {
+  return SaveProject(platform::WidePath(utf8Path).get());
 }
 
 MapGisLong MapGis_Prj::LoadProject(const wchar_t* path) {

@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include <new>
+
 namespace terralith::platform {
 
 bool WidePathToUtf8(const wchar_t* path, std::string* utf8) {
@@ -75,6 +77,14 @@ bool Utf8PathToWide(const char* path, std::wstring* wide) {
     AppendWide(c, wide);
   }
   return true;
+}
+
+WidePath::WidePath(const char* utf8) : null_(utf8 == nullptr) {
+  try {
+    if (utf8 != nullptr && !Utf8PathToWide(utf8, &wide_)) wide_.clear();
+  } catch (const std::bad_alloc&) {
+    wide_.clear();
+  }
 }
 
 }  // namespace terralith::platform

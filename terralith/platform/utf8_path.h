@@ -15,6 +15,20 @@ bool WidePathToUtf8(const wchar_t* path, std::string* utf8);
  * sequences, code points beyond U+10FFFF). */
 bool Utf8PathToWide(const char* path, std::wstring* wide);
 
+/* A UTF-8 path in the wide form that the file operations take, for the UTF-8
+ * overloads of the public operations: a null path stays null, and a path that
+ * is not UTF-8 (or that memory cannot hold) becomes the empty path, which no
+ * file has, so that the wide operation fails as it does for a missing file. */
+class WidePath {
+ public:
+  explicit WidePath(const char* utf8);
+  const wchar_t* get() const { return null_ ? nullptr : wide_.c_str(); }
+
+ private:
+  bool null_;
+  std::wstring wide_;
+};
+
 }  // namespace terralith::platform
 
 #endif

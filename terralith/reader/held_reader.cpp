@@ -49,6 +49,7 @@ void HeldReader::ReleaseTables() {
   notes_.Clear();
   scratch_.Clear();
   ClearAttrBuffer();
+  lastValue_ = MapGis::kSuccess;
 }
 
 int HeldReader::GetShapeType() const {

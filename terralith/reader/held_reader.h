@@ -24,6 +24,7 @@
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
+#include "terralith/results.h"
 
 namespace terralith::reader {
 
@@ -81,13 +82,16 @@ class HeldReader final : public FeatureStore {
    * failure to load it. */
   MapGisLong GetFieldCount();
   MapGisLong GetRecordCount();
+  MapGisLong CheckAttributeTable();
   int GetFieldInfo(int f, wchar_t* name, int* width, int* extraWord, int* extraByte) const {
     return table_.GetFieldInfo(f, name, width, extraWord, extraByte);
   }
   MapGisLong GetFieldIndex(const wchar_t* name) const { return table_.GetFieldIndex(name); }
   /* Makes feature record r current (loading the record table on first use)
    * and copies field f out of it into the value buffer. */
-  MapGisLong FetchValue(int r, int f);
+  MapGisLong FetchValue(int r, int f) { return lastValue_ = TakeValue(r, f); }
+  /* The result of the last value read since Open; 99999 before the first. */
+  MapGisLong LastValueResult() const { return lastValue_; }
   void* ReadAttribute(int r, int f, int typeCode) { return value_.ForType(FetchValue(r, f), typeCode); }
   const char* ReadText(int r, int f) { return value_.Text(FetchValue(r, f)); }
   void* ReadBinary(int r, int f) { return value_.Binary(FetchValue(r, f)); }
@@ -97,6 +101,7 @@ class HeldReader final : public FeatureStore {
   }
 
  private:
+  MapGisLong TakeValue(int r, int f);
   uint16_t FeatureKind() const override { return kind_; }
   /* Takes the kind and the first attribute table from a head just read. */
   void AdoptHead();
@@ -116,6 +121,7 @@ class HeldReader final : public FeatureStore {
   AttributeTable table_;
   RecordTable<uint8_t> records_;  // all records of table_, record 0 first
   int32_t currentRecord_ = -1;    // feature record whose values are read, -1 for none
+  MapGisLong lastValue_ = MapGis::kSuccess;
   ValueBuffer value_;
 };
 

@@ -41,6 +41,13 @@ MapGisLong HeldReader::GetRecordCount() {
   return loaded != MapGis::kSuccess ? loaded : table_.featureRecords();
 }
 
+// The table and then its records: once both are in memory, no value read of
+// this table can fail.
+MapGisLong HeldReader::CheckAttributeTable() {
+  MapGisLong loaded = ReadFieldInfo(tableKind_);
+  return loaded != MapGis::kSuccess ? loaded : ReadRecordAll();
+}
+
 // The table checked on loading that all its records lie inside its section,
 // so the record table is never larger than the file.
 MapGisLong HeldReader::ReadRecordAll() {
@@ -56,7 +63,7 @@ MapGisLong HeldReader::GetCurrentRecord() {
 
 // Records that cannot be had leave no record current, so that the next value
 // read tries again rather than answering from nothing.
-MapGisLong HeldReader::FetchValue(int r, int f) {
+MapGisLong HeldReader::TakeValue(int r, int f) {
   const MapGis::MAPGIS_Field* field = table_.Field(f);
   if (field == nullptr) return MapGis::kNoTable;
   if (!IsFeature(r, table_.head().recordCount)) return MapGis::kOutOfRange;

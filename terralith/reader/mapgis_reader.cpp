@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/utf8_path.h"
 #include "reader/plain_reader.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
@@ -43,6 +44,10 @@ PlainReader* MapGis_Reader::State() {
 MapGisLong MapGis_Reader::Open(const wchar_t* path) {
   PlainReader* s = State();
   return s != nullptr ? s->Open(path) : kNoState;
+}
+
+MapGisLong MapGis_Reader::Open(const char* utf8Path) {
+  return Open(terralith::platform::WidePath(utf8Path).get());
 }
 
 void MapGis_Reader::Close() {
@@ -101,6 +106,16 @@ MapGisLong MapGis_Reader::GetFieldCount() {
 MapGisLong MapGis_Reader::GetRecordCount() {
   PlainReader* s = State();
   return s != nullptr ? s->GetRecordCount() : -1;
+}
+
+MapGisLong MapGis_Reader::GetLastValueResult() {
+  PlainReader* s = State();
+  return s != nullptr ? s->LastValueResult() : kNoState;
+}
+
+MapGisLong MapGis_Reader::CheckAttributeTable() {
+  PlainReader* s = State();
+  return s != nullptr ? s->CheckAttributeTable() : kNoState;
 }
 
 int MapGis_Reader::GetFieldInfo(int field, wchar_t* name, int* width, int* extraWord, int* extraByte) {

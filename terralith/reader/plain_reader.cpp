@@ -39,6 +39,7 @@ void PlainReader::ReleaseTables() {
   scratch_.Clear();
   table_.Clear();
   currentRecord_ = -1;
+  lastValue_ = MapGis::kSuccess;
   std::vector<uint8_t>().swap(recordBuffer_);
   value_.Clear();
 }

@@ -21,6 +21,7 @@
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
+#include "terralith/results.h"
 
 namespace terralith::reader {
 
@@ -48,11 +49,14 @@ class PlainReader final : public FeatureStore {
   MapGisLong ReadCurrentRecord();
   MapGisLong GetFieldCount();
   MapGisLong GetRecordCount();
+  MapGisLong CheckAttributeTable() { return ReadFieldInfo(); }
   int GetFieldInfo(int f, wchar_t* name, int* width, int* extraWord, int* extraByte) const;
   MapGisLong GetFieldIndex(const wchar_t* name) const;
   /* Makes feature record r current (reading it when it differs from the
    * current one) and copies field f out of it into the value buffer. */
-  MapGisLong FetchValue(int r, int f);
+  MapGisLong FetchValue(int r, int f) { return lastValue_ = TakeValue(r, f); }
+  /* The result of the last value read since Open; 99999 before the first. */
+  MapGisLong LastValueResult() const { return lastValue_; }
   void* ReadAttribute(int r, int f, int typeCode) { return value_.ForType(FetchValue(r, f), typeCode); }
   const char* ReadText(int r, int f) { return value_.Text(FetchValue(r, f)); }
   void* ReadBinary(int r, int f) { return value_.Binary(FetchValue(r, f)); }
@@ -62,6 +66,7 @@ class PlainReader final : public FeatureStore {
   }
 
  private:
+  MapGisLong TakeValue(int r, int f);
   uint16_t FeatureKind() const override { return file_.kind(); }
   void ReleaseTables();
 
@@ -69,6 +74,7 @@ class PlainReader final : public FeatureStore {
 
   AttributeTable table_;
   int32_t currentRecord_ = -1;  // feature record in recordBuffer_, -1 for none
+  MapGisLong lastValue_ = MapGis::kSuccess;
   std::vector<uint8_t> recordBuffer_;
   ValueBuffer value_;
 };

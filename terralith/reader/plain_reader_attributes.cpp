@@ -53,7 +53,7 @@ MapGisLong PlainReader::ReadCurrentRecord() {
   return MapGis::kSuccess;
 }
 
-MapGisLong PlainReader::FetchValue(int r, int f) {
+MapGisLong PlainReader::TakeValue(int r, int f) {
   const MapGis::MAPGIS_Field* field = table_.Field(f);
   if (field == nullptr) return MapGis::kNoTable;
   if (!IsFeature(r, table_.head().recordCount)) return MapGis::kOutOfRange;

@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/utf8_path.h"
 #include "terralith/results.h"
 #include "writer/file_assembly.h"
 #include "writer/writer_state.h"
@@ -19,6 +20,16 @@ namespace {
 
 // Features, fields, values and Flush are taken only after a successful Create.
 bool Collecting(const WriterState* state) { return state != nullptr && state->collecting(); }
+
+// A feature is taken only by a file that stores its kind: points by a point
+// file, lines by a line file and arcs by a polygon file too (its rings are
+// arcs), polygons by a polygon file. Anything else would vanish at Flush.
+bool Stores(const WriterState* state, MapGis::FileKind feature) {
+  if (!Collecting(state)) return false;
+  uint16_t kind = state->kind();
+  if (feature == MapGis::kLineFile) return kind == MapGis::kLineFile || kind == MapGis::kPolygonFile;
+  return kind == feature;
+}
 
 // A step's writes that follow one another in the file (coordinate blocks,
 // index entries) reach it with few system calls; every one of them is still
@@ -77,6 +88,10 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
   return kSuccess;
 }
 
+MapGisLong MapGis_Writer::Create(const char* utf8Path, int kind) {
+  return Create(terralith::platform::WidePath(utf8Path).get(), kind);
+}
+
 void MapGis_Writer::WriteProjection(const MAP_PARAstruct* projection) {
   if (projection == nullptr || !Collecting(state_)) return;
   state_->fixed.projection = *projection;
@@ -111,13 +126,13 @@ void MapGis_Writer::Close() {
 }
 
 MapGisLong MapGis_Writer::AddPointInfo(MAPGIS_PntInfo info, Geometry* /*geometry*/, const char* note) {
-  if (!Collecting(state_)) return kOutOfRange;
+  if (!Stores(state_, kPointFile)) return kOutOfRange;
   return state_->features.AddPoint(info, note);
 }
 
 MapGisLong MapGis_Writer::AddLinePart(const MAPGIS_LineInfo& info, const Geometry* geometry, int part,
                                       bool multiPartNotice) {
-  if (!Collecting(state_)) return kOutOfRange;
+  if (!Stores(state_, kLineFile)) return kOutOfRange;
   MapGisLong result = state_->features.AddLinePart(info, geometry, part);
   // A line of several parts takes one call per part; each call says so.
   if (result == kSuccess && multiPartNotice && geometry->partCount >= 2) return kPartlyStored;
@@ -133,7 +148,7 @@ MapGisLong MapGis_Writer::AddPolyArcInfo(MAPGIS_LineInfo info, Geometry* geometr
 }
 
 MapGisLong MapGis_Writer::AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry) {
-  if (!Collecting(state_)) return kOutOfRange;
+  if (!Stores(state_, kPolygonFile)) return kOutOfRange;
   return state_->features.AddPolygon(info, geometry);
 }
 

@@ -56,6 +56,8 @@ class TERRALITH_API MapGis_ColorLib {
    * library), -9999 (out of memory); after a failure no colours are held and
    * the colour count is 0. A negative colour count loads no colours. */
   MapGisLong LoadColors(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong LoadColors(const char* utf8Path);
   /* The colour count of the head. */
   MapGisLong GetColorNum() const;
   /* RGB of colour number n (1-based); black for a number outside 1 to the

@@ -73,6 +73,8 @@ class TERRALITH_API MapGis_Legend {
    * the file holds), -9997 (not a legend file), -9999 (out of memory). After
    * a failure no file and no entries are held and the entry count is 0. */
   MapGisLong Open(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong Open(const char* utf8Path);
   /* Closes the file; the entries stay readable through GetLegendNum. Closing a
    * legend without a file does nothing. */
   void Close();

@@ -55,6 +55,8 @@ class TERRALITH_API MapGis_MemReader {
    * not the kind's; -9983: the fixed area or the directory cannot be read.
    * A file whose head fails stays open, unread, until Close. */
   MapGisLong Open(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong Open(const char* utf8Path);
   /* Closes the file and releases every buffer; the reader is then as new. */
   void Close();
 
@@ -115,6 +117,12 @@ class TERRALITH_API MapGis_MemReader {
    * (-9980: no such table or not recognised; -9983: unreadable). */
   MapGisLong GetFieldCount();
   MapGisLong GetRecordCount();
+  /* Loads the table in use with all its records and says how that went:
+   * 99999 loaded (no value read of it can fail then); -9980 the file has no
+   * such table (or its head is not one); -9983 the table is there but
+   * damaged (cut short, or its sizes reach beyond its section or the file)
+   * or no file is open; -9999 no memory for its records. */
+  MapGisLong CheckAttributeTable();
   /* Type code of field i, with its width, extra word, extra byte and name (in
    * a buffer of at least 21 characters), each when not null; -9980 when no
    * table is loaded or i is outside it. These two load nothing. */
@@ -141,6 +149,11 @@ class TERRALITH_API MapGis_MemReader {
   TIMESTAMPstruct ReadTimeStampAttribute(int record, int field);
   bool ReadBoolAttribute(int record, int field);
   void* ReadBinareyAttribute(int record, int field);
+  /* How the last value read went, since the value reads have no result of
+   * their own: 99999 it read the value; -9980 no table is loaded or the
+   * field is outside it; -9983 the record is outside the table or could not
+   * be read; -9999 no memory. 99999 before the first value read. */
+  MapGisLong GetLastValueResult();
 
  protected:
   /* The opening checks and reads of the head, fixed area and directory;

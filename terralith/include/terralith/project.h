@@ -68,6 +68,8 @@ class TERRALITH_API MapGis_Prj {
    * -9999 (out of memory). After a failure nothing is held: no items, a zero
    * extent, no projection. */
   MapGisLong LoadProject(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong LoadProject(const char* utf8Path);
   /* Writes the items held into the project file at `path`, at the item offset
    * of that file's head and as many as that head counts; the file's head then
    * becomes the project's. The file is written in place; others may read and
@@ -76,6 +78,8 @@ class TERRALITH_API MapGis_Prj {
    * lies inside its head or beyond its end, or a write failed). Nothing is
    * written and nothing held changes unless the items can all be written. */
   MapGisLong SaveProject(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong SaveProject(const char* utf8Path);
 
   /* The extent of the head, through each pointer that is not null. */
   void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const;

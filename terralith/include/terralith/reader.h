@@ -50,6 +50,8 @@ class TERRALITH_API MapGis_Reader {
    * kind not read here or signature not the kind's; -9983: the fixed area or
    * the directory cannot be read. */
   MapGisLong Open(const wchar_t* path);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong Open(const char* utf8Path);
   /* Closes the file and releases every buffer; the reader is then as new. */
   void Close();
 
@@ -81,9 +83,16 @@ class TERRALITH_API MapGis_Reader {
   MapGisLong GetNoteInfo(int index, char* text);
 
   /* Field count (0 without a table) and feature record count (-1 without a
-   * table); the first call loads the table's head and fields. */
+   * table); the first call loads the table's head and fields. A table that
+   * is there but damaged also counts 0 and -1: CheckAttributeTable tells the
+   * two apart. */
   MapGisLong GetFieldCount();
   MapGisLong GetRecordCount();
+  /* Loads the table's head and fields, as the counts do, and says how that
+   * went: 99999 loaded; -9980 the file has no table (or its head is not one);
+   * -9983 the table is there but damaged (cut short, or its sizes reach
+   * beyond its section or the file) or no file is open; -9999 no memory. */
+  MapGisLong CheckAttributeTable();
   /* Type code of field i, with its width, extra word, extra byte and name (in
    * a buffer of at least 21 characters), each when not null; -9980 when no
    * table is loaded or i is outside it. A field whose stored name holds no
@@ -112,6 +121,11 @@ class TERRALITH_API MapGis_Reader {
   TIMESTAMPstruct ReadTimeStampAttribute(int record, int field);
   bool ReadBoolAttribute(int record, int field);
   void* ReadBinareyAttribute(int record, int field);
+  /* How the last value read went, since the value reads have no result of
+   * their own: 99999 it read the value; -9980 no table is loaded or the
+   * field is outside it; -9983 the record is outside the table or could not
+   * be read; -9999 no memory. 99999 before the first value read. */
+  MapGisLong GetLastValueResult();
 
  protected:
   /* The opening checks and reads of the head, fixed area and directory. */

@@ -12,10 +12,13 @@
  * A file closed without Flush stays empty. Coordinates, records and attribute
  * values are stored exactly as the host passes them; the writer copies what it
  * keeps, so the host may reuse its records and geometries after each call.
+ * A record's `status` byte is stored as given: 1 means in use, and a record
+ * with any other value reads back as deleted, so a host sets it to 1.
  *
  * Results are the library's codes (terralith/results.h): 99999 on success,
  * -9969 when a feature was stored with a change the host should know of, -9983
- * when the call does not fit the writer's state or a file write failed, -9996
+ * when the call does not fit the writer's state, the feature is of a kind the
+ * file does not store (nothing is then collected), or a file write failed, -9996
  * when the file cannot be created, -9997 for a kind the writer cannot produce,
  * -9999 when memory runs out (the writer then holds what it held before).
  *
@@ -54,6 +57,8 @@ class TERRALITH_API MapGis_Writer {
    * -9997 for another kind: the empty file is created and stays open, and only
    * Close or another Create may follow. -9999 when memory runs out. */
   MapGisLong Create(const wchar_t* path, int kind);
+  /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
+  MapGisLong Create(const char* utf8Path, int kind);
   /* Keeps a copy of the projection and writes it into the file at once (file
    * offset 91); Flush writes it again. Null is ignored. */
   void WriteProjection(const MAP_PARAstruct* projection);
@@ -69,18 +74,21 @@ class TERRALITH_API MapGis_Writer {
 
   /* A point of a point file at the record's x and y; the geometry is not
    * read. The note text (null or empty: none) is stored with the point. A text
-   * longer than 32767 bytes keeps its first 32767 bytes and gives -9969. */
+   * longer than 32767 bytes keeps its first 32767 bytes and gives -9969.
+   * -9983 in a file of another kind. */
   MapGisLong AddPointInfo(MAPGIS_PntInfo info, Geometry* geometry, const char* note);
   /* One part of a line (a part index at or beyond partCount takes every
    * point): a line record of a line file. 99999, or -9969 when the geometry
-   * has two or more parts, as a reminder to add each part. */
+   * has two or more parts, as a reminder to add each part. Lines and arcs
+   * are taken by line and polygon files; -9983 in a point or table file. */
   MapGisLong AddArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part);
   /* As AddArcInfo, storing an arc of a polygon file; always 99999 on success. */
   MapGisLong AddPolyArcInfo(MAPGIS_LineInfo info, Geometry* geometry, int part);
   /* A polygon: every ring becomes an arc of its own (with the default arc
    * style), outer ring first, and the polygon record lists them. A further
    * outer ring after the first part is kept as a ring of its own; the result
-   * is then -9969, since readers see it as a hole. */
+   * is then -9969, since readers see it as a hole. -9983 in a file of
+   * another kind. */
   MapGisLong AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry);
 
   /* ---- Attributes ---- */

@@ -192,7 +192,9 @@ TEST_F(ColorLibrary, FailedLoadsLeaveNoColours) {
     ExpectRgb(lib_.GetRGBColor(1), {0, 0, 0});
   }
   EXPECT_EQ(lib_.LoadColors(L"/no/such/folder/colors.lib"), MapGis::kCannotOpen);
-  EXPECT_EQ(lib_.LoadColors(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(lib_.LoadColors(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(lib_.LoadColors(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(lib_.LoadColors("not UTF-8 \xFF"), MapGis::kCannotOpen);
 }
 
 TEST_F(ColorLibrary, ReadAndMemoryFailuresAreReported) {

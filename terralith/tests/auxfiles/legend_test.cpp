@@ -237,7 +237,9 @@ TEST_F(LegendFile, FilesThatAreNoLegendOrLieAreRefused) {
     EXPECT_TRUE(AllUntouched(o));
   }
   EXPECT_EQ(legend_.Open(L"/no/such/folder/legend.lib"), MapGis::kCannotOpen);
-  EXPECT_EQ(legend_.Open(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(legend_.Open(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(legend_.Open(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(legend_.Open("not UTF-8 \xFF"), MapGis::kCannotOpen);
 }
 
 TEST_F(LegendFile, AFileEndingInsideItsLastEntryLeavesTheRestZero) {

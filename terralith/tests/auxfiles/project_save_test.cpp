@@ -196,7 +196,9 @@ TEST_F(ProjectSave, FailedReadsAndWritesLeaveTheFileAsItWas) {
     ExpectChangedItems(prj_);
   }
   EXPECT_EQ(prj_.SaveProject(L"/no/such/folder/map.mpj"), MapGis::kCannotOpen);
-  EXPECT_EQ(prj_.SaveProject(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.SaveProject(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.SaveProject(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.SaveProject("not UTF-8 \xFF"), MapGis::kCannotOpen);
 }
 
 }  // namespace

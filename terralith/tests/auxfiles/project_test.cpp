@@ -337,7 +337,9 @@ TEST_F(ProjectFile, FilesThatAreNoProjectOrLieAreRefused) {
     EXPECT_EQ(prj_.GetProjection(nullptr), 0);
   }
   EXPECT_EQ(prj_.LoadProject(L"/no/such/folder/map.mpj"), MapGis::kCannotOpen);
-  EXPECT_EQ(prj_.LoadProject(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.LoadProject(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.LoadProject(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(prj_.LoadProject("not UTF-8 \xFF"), MapGis::kCannotOpen);
 }
 
 TEST_F(ProjectFile, AFileEndingInsideItsLastItemLeavesTheRestZero) {

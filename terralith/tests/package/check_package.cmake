@@ -1,6 +1,9 @@
-# Installs the built library into a fresh prefix, then configures, builds and
-# runs a host project that finds it with find_package, the way a user's does.
+# Installs the built library into a fresh prefix (not the one it was
+# configured for), then builds and runs a host that finds it with
+# find_package, the way a user's does, and natively a second one built from
+# what pkg-config says.
 # Arguments: -DBUILD_DIR= -DWORK_DIR= -DHOST_DIR= [-DTOOLCHAIN=] [-DEMULATOR=] [-DHOST_FLAGS=]
+#            [-DPKG_CONFIG= -DCXX=]
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified
@@ -49,4 +52,31 @@ else()
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "host run failed: ${rc}")
+endif()
+
+if(PKG_CONFIG)
+  # The .pc file finds its prefix from where it lies.
+  get_filename_component(pc_dir ${pc} DIRECTORY)
+  set(ENV{PKG_CONFIG_PATH} ${pc_dir})
+  execute_process(COMMAND ${PKG_CONFIG} --variable=prefix terralith OUTPUT_VARIABLE pc_prefix
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  file(REAL_PATH "${pc_prefix}" pc_prefix)
+  file(REAL_PATH "${prefix}" real_prefix)
+  if(NOT rc EQUAL 0 OR NOT pc_prefix STREQUAL real_prefix)
+    message(FATAL_ERROR "pkg-config gives the prefix ${pc_prefix}, not ${real_prefix}")
+  endif()
+  execute_process(COMMAND ${PKG_CONFIG} --cflags --libs terralith OUTPUT_VARIABLE pc_flags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
+  separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")
+  separate_arguments(host_flags UNIX_COMMAND "${HOST_FLAGS}")
+  execute_process(COMMAND ${CXX} ${host_flags} -o ${WORK_DIR}/pc-host ${HOST_DIR}/host.cpp ${pc_flags}
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pkg-config host build failed: ${rc}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/lib ${WORK_DIR}/pc-host
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "pkg-config host run failed: ${rc}")
+  endif()
 endif()

@@ -101,6 +101,30 @@ TEST(Table, AMissingTableGivesNoFieldsAndNoRecords) {
   EXPECT_EQ(unopened.GetRecordCount(), -1);
 }
 
+// A table cut short counts as no table, as the counts must answer; only
+// CheckAttributeTable tells the host that one is there and damaged.
+TEST(Table, ADamagedTableIsToldApartFromAMissingOne) {
+  VectorFileImage image = FileWithTable(1, Table(3, 5));
+  image.AddPoint(1, 2);
+  Bytes cut = image.Build();
+  cut.data().resize(cut.size() - 100);  // the table is the last section: its records lose their end
+  OpenedFile damaged(cut);
+  ASSERT_EQ(damaged.opened, MapGis::kSuccess);
+  EXPECT_EQ(damaged.reader.ReadPointInfo(0, nullptr, nullptr), MapGis::kSuccess);
+  EXPECT_EQ(damaged.reader.GetFieldCount(), 0);
+  EXPECT_EQ(damaged.reader.GetRecordCount(), -1);
+  EXPECT_EQ(damaged.reader.CheckAttributeTable(), MapGis::kOutOfRange);
+
+  OpenedFile missing(VectorFileImage(1));
+  EXPECT_EQ(missing.reader.GetFieldCount(), 0);
+  EXPECT_EQ(missing.reader.CheckAttributeTable(), MapGis::kNoTable);
+  OpenedFile whole(FileWithTable(1, Table(3, 5)));
+  EXPECT_EQ(whole.reader.CheckAttributeTable(), MapGis::kSuccess);
+  EXPECT_EQ(whole.reader.GetFieldCount(), 3);
+  MapGis::MapGis_Reader unopened;
+  EXPECT_EQ(unopened.CheckAttributeTable(), MapGis::kOutOfRange);
+}
+
 TEST(Table, NothingIsUsedBeforeTheTableIsLoadedAndAFailedLoadIsTriedAgain) {
   OpenedFile f(FileWithTable(0, Table(3, 5)));
   EXPECT_EQ(f.reader.GetFieldInfo(0, nullptr, nullptr, nullptr, nullptr), MapGis::kNoTable);
@@ -270,11 +294,21 @@ TEST(Values, FieldsOfOneRecordCostOneRead) {
 TEST(Values, ARecordThatCannotBeReadGivesNothingAndIsReadAgainNextTime) {
   OpenedFile f(FileWithTable(0, Table(3, 5)));
   ASSERT_EQ(f.reader.GetFieldCount(), 3);
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kSuccess);
   EXPECT_EQ(f.reader.ReadLongAttribute(1, 1), 101);
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kSuccess);
   tp::InjectFault(tp::FaultKind::kRead, 1);
   EXPECT_EQ(f.reader.ReadLongAttribute(4, 1), 0);  // not the 101 of the record before
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kOutOfRange);  // told, not silent
   tp::ClearFaults();
   EXPECT_EQ(f.reader.ReadLongAttribute(4, 1), 401);
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kSuccess);
+  EXPECT_EQ(f.reader.ReadLongAttribute(5, 1), 0);
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kOutOfRange);
+  EXPECT_EQ(f.reader.ReadLongAttribute(0, 3), 0);
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kNoTable);
+  f.reader.Close();
+  EXPECT_EQ(f.reader.GetLastValueResult(), MapGis::kSuccess);
 }
 
 TEST(Values, ATextStaysValidUntilTheNextValueRead) {

@@ -62,9 +62,12 @@ TYPED_TEST(HeldAttributes, RecordsThatCannotBeHadGiveNothingAndAreTriedAgain) {
     ASSERT_EQ(g.reader.GetFieldCount(), 3);
     tp::InjectFault(kind, 1);
     EXPECT_EQ(g.reader.ReadLongAttribute(4, 1), 0);
+    EXPECT_EQ(g.reader.GetLastValueResult(),
+              kind == tp::FaultKind::kRead ? MapGis::kOutOfRange : MapGis::kOutOfMemory);
     tp::ClearFaults();
     EXPECT_EQ(g.reader.GetCurrentRecord(), MapGis::kOutOfRange);  // nothing current after the failure
     EXPECT_EQ(g.reader.ReadLongAttribute(4, 1), 41);
+    EXPECT_EQ(g.reader.GetLastValueResult(), MapGis::kSuccess);
     EXPECT_EQ(g.reader.GetCurrentRecord(), MapGis::kSuccess);
   }
 }
@@ -97,11 +100,16 @@ TYPED_TEST(HeldAttributes, CountsReportWhyATableCannotBeLoaded) {
     ASSERT_EQ(f.opened, MapGis::kSuccess) << c.name;
     EXPECT_EQ(f.reader.GetFieldCount(), c.expected) << c.name;
     EXPECT_EQ(f.reader.GetRecordCount(), c.expected) << c.name;
+    EXPECT_EQ(f.reader.CheckAttributeTable(), c.expected) << c.name;
     EXPECT_EQ(f.reader.GetFieldInfo(0, nullptr, nullptr, nullptr, nullptr), MapGis::kNoTable) << c.name;
     EXPECT_EQ(f.reader.GetFieldIndex(L"F0"), -1) << c.name;
     EXPECT_EQ(f.reader.ReadLongAttribute(0, 0), 0) << c.name;
   }
+  OpenedWith<TypeParam> whole(LineFileWithTable(LongTable("F", 3, 5, 0)));
+  EXPECT_EQ(whole.reader.CheckAttributeTable(), MapGis::kSuccess);
+  EXPECT_EQ(whole.reader.ReadLongAttribute(4, 1), 41);
   TypeParam unopened;
+  EXPECT_EQ(unopened.CheckAttributeTable(), MapGis::kOutOfRange);
   EXPECT_EQ(unopened.GetFieldCount(), MapGis::kOutOfRange);
   EXPECT_EQ(unopened.GetRecordCount(), MapGis::kOutOfRange);
 }

@@ -80,7 +80,9 @@ TYPED_TEST(HeldOpening, AMissingOrTruncatedFileIsReported) {
   TempFile missing("missing.wn");
   EXPECT_EQ(reader.Open(missing.path()), MapGis::kCannotOpen);
   EXPECT_EQ(reader.ReadHeadInfo(), MapGis::kOutOfRange);  // no file is held
-  EXPECT_EQ(reader.Open(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open("not UTF-8 \xFF"), MapGis::kCannotOpen);
 
   Bytes whole = NetworkFile().Build();
   for (size_t size : {0u, 19u, 300u, 700u}) {

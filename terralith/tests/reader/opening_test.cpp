@@ -90,7 +90,9 @@ TEST(Opening, ReportsMissingAndTruncatedFiles) {
   MapGis_Reader reader;
   TempFile missing("missing.wl");
   EXPECT_EQ(reader.Open(missing.path()), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open(nullptr), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
+  EXPECT_EQ(reader.Open("not UTF-8 \xFF"), MapGis::kCannotOpen);
 
   Bytes whole = VectorFileImage(0).Build();
   struct Cut {

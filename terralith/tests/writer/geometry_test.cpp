@@ -320,15 +320,39 @@ TEST(Polygons, AGeometryWithoutPartsKeepsTheTotalAloneAndNoArc) {
   ExpectExtent(file, {0, 0, 1, 1});
 }
 
-TEST(Kinds, FeaturesOfAnotherKindAreCollectedButNeitherWrittenNorCounted) {
+// A feature the file's kind does not store is refused and leaves the file as
+// if it had never been offered: the same bytes as a file written without it.
+TEST(Kinds, FeaturesTheFileDoesNotStoreAreRefusedAndNothingIsCollected) {
   HostGeometry ring({{0, 0}, {0, 1}, {1, 0}, {0, 0}});
-  WrittenFile file = Write(kLine, [&](MapGis_Writer& w) {
-    EXPECT_EQ(w.AddPolygonInfo(PolygonRecord(), ring.get()), MapGis::kSuccess);
-    EXPECT_EQ(w.AddPointInfo(PointRecord(1, 1), nullptr, "p"), MapGis::kSuccess);
-  });
-  // The polygon's arc is a line record of a line file; no polygons, no points.
-  EXPECT_EQ(file.At<int32_t>(264), 2);
-  EXPECT_EQ(file.At<int32_t>(280), 0);
-  EXPECT_EQ(file.SectionLength(8), 0);
-  EXPECT_EQ(file.SectionLength(1), 2 + 64);
+  enum Add { kAddPoint, kAddArc, kAddPolyArc, kAddPolygon };
+  const struct {
+    int kind;
+    Add add;
+    MapGisLong expected;
+  } cases[] = {
+      {kLine, kAddPoint, MapGis::kOutOfRange},     {kLine, kAddPolygon, MapGis::kOutOfRange},
+      {kLine, kAddArc, MapGis::kSuccess},          {kLine, kAddPolyArc, MapGis::kSuccess},
+      {kPoint, kAddArc, MapGis::kOutOfRange},      {kPoint, kAddPolyArc, MapGis::kOutOfRange},
+      {kPoint, kAddPolygon, MapGis::kOutOfRange},  {kPoint, kAddPoint, MapGis::kSuccess},
+      {kPolygon, kAddPoint, MapGis::kOutOfRange},  {kPolygon, kAddArc, MapGis::kSuccess},
+      {kPolygon, kAddPolygon, MapGis::kSuccess},   {7, kAddPoint, MapGis::kOutOfRange},
+      {7, kAddArc, MapGis::kOutOfRange},           {7, kAddPolygon, MapGis::kOutOfRange},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + ", add " + std::to_string(c.add));
+    std::vector<uint8_t> bytes = terralith::testing::WriteFile(c.kind, [&](MapGis_Writer& w) {
+      MapGisLong result = 0;
+      switch (c.add) {
+        case kAddPoint: result = w.AddPointInfo(PointRecord(1, 1), nullptr, "p"); break;
+        case kAddArc: result = w.AddArcInfo(LineRecord(), ring.get(), 0); break;
+        case kAddPolyArc: result = w.AddPolyArcInfo(LineRecord(), ring.get(), 0); break;
+        case kAddPolygon: result = w.AddPolygonInfo(PolygonRecord(), ring.get()); break;
+      }
+      EXPECT_EQ(result, c.expected);
+    });
+    bool refused = c.expected != MapGis::kSuccess;
+    std::vector<uint8_t> without = terralith::testing::WriteFile(c.kind, [](MapGis_Writer&) {});
+    bool unchanged = static_cast<bool>(SameBytes(bytes, without));
+    EXPECT_EQ(unchanged, refused);
+  }
 }

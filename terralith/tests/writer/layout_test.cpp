@@ -143,7 +143,9 @@ TEST(Lifecycle, AnUnsupportedKindLeavesTheEmptyFileAndTakesNothing) {
 TEST(Lifecycle, AFileThatCannotBeCreatedLeavesTheWriterIdle) {
   MapGis_Writer writer;
   EXPECT_EQ(writer.Create(L"/no/such/folder/x.wl", 0), MapGis::kCannotOpen);
-  EXPECT_EQ(writer.Create(nullptr, 0), MapGis::kCannotOpen);
+  EXPECT_EQ(writer.Create(static_cast<const wchar_t*>(nullptr), 0), MapGis::kCannotOpen);
+  EXPECT_EQ(writer.Create(static_cast<const char*>(nullptr), 0), MapGis::kCannotOpen);
+  EXPECT_EQ(writer.Create("not UTF-8 \xFF", 0), MapGis::kCannotOpen);
   EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
   HostGeometry line({{0, 0}, {1, 1}});
   EXPECT_EQ(writer.AddArcInfo(terralith::testing::LineRecord(), line.get(), 0), MapGis::kOutOfRange);

@@ -2,12 +2,18 @@
 // feature, note text, ring and attribute value comes back exactly as added.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
 #include <string.h>
+#if defined(_WIN32)
+#include <wchar.h>
+#endif
 
 #include <string>
 #include <vector>
 
 #include "fixture.h"
+#include "terralith/fast_reader.h"
+#include "terralith/mem_reader.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
 #include "terralith/writer.h"
@@ -321,4 +327,40 @@ TEST(RoundTrip, EveryAttributeTypeThroughTheTypedWritesAndReads) {
       EXPECT_TRUE(SameRecord(reader.ReadTimeStampAttribute(r, 11), stamp));
     }
   }
+}
+
+// A UTF-8 path and the wide path of the same name reach the same file, for
+// the writer and every reader.
+TEST(RoundTrip, Utf8PathsNameTheSameFilesAsWidePaths) {
+  TempFile base("utf8-");
+  // "地图.WL" ("map"), in UTF-8 and as wide text.
+  const std::string utf8 = base.narrowPath() + "\xE5\x9C\xB0\xE5\x9B\xBE.WL";
+  const std::wstring wide = std::wstring(base.path()) + L"\u5730\u56FE.WL";
+  MapGis_Writer writer;
+  ASSERT_EQ(writer.Create(utf8.c_str(), 0), MapGis::kSuccess);
+  HostGeometry line({{0, 0}, {1, 1}});
+  ASSERT_EQ(writer.AddArcInfo(LineRecord(), line.get(), 0), MapGis::kSuccess);
+  ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
+  writer.Close();
+
+  MapGis_Reader plain;
+  ASSERT_EQ(plain.Open(wide.c_str()), MapGis::kSuccess);
+  int count = 0;
+  plain.GetInfo(&count, nullptr, nullptr);
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(plain.Open(utf8.c_str()), MapGis::kSuccess);
+  MapGis::MapGis_FastReader fast;
+  ASSERT_EQ(fast.Open(utf8.c_str()), MapGis::kSuccess);
+  EXPECT_EQ(fast.GetArcCount(nullptr), 1);
+  MapGis::MapGis_MemReader mem;
+  ASSERT_EQ(mem.Open(utf8.c_str()), MapGis::kSuccess);
+  EXPECT_EQ(mem.GetArcCount(nullptr), 1);
+  plain.Close();
+  fast.Close();
+  mem.Close();
+#if defined(_WIN32)
+  _wremove(wide.c_str());
+#else
+  remove(utf8.c_str());
+#endif
 }
