@@ -4,3 +4,5 @@
 #include <panelkit/export.h>
 #include <panelkit/colour_picker.h>
 #include <panelkit/layout_picker.h>
+#include <panelkit/hover_button.h>
+#include <panelkit/hyperlink.h>

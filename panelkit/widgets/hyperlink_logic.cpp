@@ -1,0 +1,30 @@
+#include "hyperlink_logic.h"
+
+#include "link_url.h"
+
+namespace panelkit {
+
+void HyperLinkLogic::SetColours(ColourWord link, ColourWord visited, ColourWord hover,
+                                ColourWord systemHighlight) {
+  link_ = link;
+  visited_ = visited;
+  hover_ = hover == kSystemHighlightHover ? systemHighlight : hover;
+}
+
+ColourWord HyperLinkLogic::TextColour() const {
+  if (mouse.IsHovered()) return hover_;
+  return visited_state_ ? visited_ : link_;
+}
+
+bool HyperLinkLogic::AutoLaunchUrl(const std::wstring& windowText) {
+  if (url_.empty()) url_ = windowText;
+  return IsLaunchableUrl(url_);
+}
+
+bool HyperLinkLogic::OnClick(const std::wstring& windowText) {
+  if (!AutoLaunchUrl(windowText)) return false;
+  visited_state_ = true;
+  return true;
+}
+
+}  // namespace panelkit
