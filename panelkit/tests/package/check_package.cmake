@@ -1,7 +1,11 @@
 # Installs the Windows build into a fresh prefix, then configures, builds and
 # runs (under Wine) a host project that finds Panelkit with find_package.
 # Arguments: -DBUILD_DIR= -DWORK_DIR= -DHOST_DIR= -DTOOLCHAIN= -DEMULATOR=
+# and, optionally, -DHOST_PROGRAM= (default host.exe) -DHOST_ARGS= (its arguments).
 file(REMOVE_RECURSE ${WORK_DIR})
+if(NOT HOST_PROGRAM)
+  set(HOST_PROGRAM host.exe)
+endif()
 set(prefix ${WORK_DIR}/prefix)
 
 function(run what)
@@ -27,4 +31,4 @@ run("host configure" ${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/host -G Ninj
 run("host build" ${CMAKE_COMMAND} --build ${WORK_DIR}/host)
 # The host finds the DLLs beside it, as an installed application would ship them.
 file(COPY ${prefix}/bin/panelkit.dll ${prefix}/bin/panelframe.dll DESTINATION ${WORK_DIR}/host)
-run("host run" ${EMULATOR} ${WORK_DIR}/host/host.exe)
+run("host run" ${EMULATOR} ${WORK_DIR}/host/${HOST_PROGRAM} ${HOST_ARGS})
