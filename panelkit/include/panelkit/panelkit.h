@@ -6,3 +6,6 @@
 #include <panelkit/layout_picker.h>
 #include <panelkit/hover_button.h>
 #include <panelkit/hyperlink.h>
+#include <panelkit/file_version_info.h>
+#include <panelkit/prefs_static.h>
+#include <panelkit/settings_dialog.h>
