@@ -10,6 +10,23 @@
 
 namespace terralith::platform {
 
+MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    view_ = std::exchange(other.view_, nullptr);
+    viewBytes_ = std::exchange(other.viewBytes_, 0);
+    lead_ = std::exchange(other.lead_, 0);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+void MappedBytes::Release() {
+  if (view_ != nullptr) File::RawUnmap(view_, viewBytes_);
+  view_ = nullptr;
+  viewBytes_ = lead_ = size_ = 0;
+}
+
 File::~File() { Close(); }
 
 File::File(File&& other) noexcept { *this = std::move(other); }
@@ -188,6 +205,25 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
   victim->lastUse = ++clock_;
   memcpy(buffer, victim->data() + (offset - victim->start), length);
   return true;
+}
+
+MapResult File::MapAt(int64_t offset, size_t length, MappedBytes* out) {
+  if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return MapResult::kFailed;
+  if (!readOnly_ || length == 0) return MapResult::kUnavailable;
+  if (static_cast<uint64_t>(offset) > readOnlySize_ || length > readOnlySize_ - static_cast<uint64_t>(offset)) {
+    return MapResult::kFailed;
+  }
+  int64_t start = offset - offset % static_cast<int64_t>(MapGranularity());
+  size_t lead = static_cast<size_t>(offset - start);
+  if (length > SIZE_MAX - lead) return MapResult::kUnavailable;
+  void* view = nullptr;
+  if (!RawMap(start, lead + length, &view)) return MapResult::kUnavailable;
+  out->Release();
+  out->view_ = view;
+  out->viewBytes_ = lead + length;
+  out->lead_ = lead;
+  out->size_ = length;
+  return MapResult::kMapped;
 }
 
 bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {

@@ -40,6 +40,36 @@ struct ReadWindows {
 };
 constexpr int kMaxReadWindows = 8;
 
+/* A run of a file's bytes mapped for reading, for as long as the object
+ * lives (closing the file does not end it). Move-only. */
+class MappedBytes {
+ public:
+  MappedBytes() = default;
+  ~MappedBytes() { Release(); }
+  MappedBytes(MappedBytes&& other) noexcept { *this = static_cast<MappedBytes&&>(other); }
+  MappedBytes& operator=(MappedBytes&& other) noexcept;
+  MappedBytes(const MappedBytes&) = delete;
+  MappedBytes& operator=(const MappedBytes&) = delete;
+
+  const unsigned char* data() const { return static_cast<const unsigned char*>(view_) + lead_; }
+  size_t size() const { return size_; }
+  void Release();
+
+ private:
+  friend class File;
+  void* view_ = nullptr;  // the mapping, from the granularity at or below the run
+  size_t viewBytes_ = 0;
+  size_t lead_ = 0;       // bytes of the view before the run
+  size_t size_ = 0;
+};
+
+/* What MapAt made of a request. */
+enum class MapResult {
+  kMapped,
+  kFailed,       // the read it stands for failed (the test hook): report it as a failed read
+  kUnavailable,  // this file or run cannot be mapped here: read it instead
+};
+
 class File {
  public:
   File() = default;
@@ -76,12 +106,18 @@ class File {
    * it was taken. */
   bool WriteAt(int64_t offset, const void* buffer, size_t length);
 
+  /* Maps length bytes at offset of a file open for reading, in place of
+   * reading them (the test hook sees it as one read). The run must lie inside
+   * the file. */
+  MapResult MapAt(int64_t offset, size_t length, MappedBytes* out);
+
   /* From now on writes may be held until EndWriteBatch. */
   void BeginWriteBatch();
   /* Writes what is held and ends the batch: false when a held write failed. */
   bool EndWriteBatch();
 
  private:
+  friend class MappedBytes;  // releases its view through RawUnmap
   struct Window {
     int64_t start = 0;       // file offset of the window's first byte
     size_t fill = 0;         // bytes of the file in the window; 0: empty
@@ -105,7 +141,7 @@ class File {
   bool RawSize(uint64_t* size);
   /* Maps length bytes at offset (a multiple of MapGranularity) for reading. */
   bool RawMap(int64_t offset, size_t length, void** view);
-  void RawUnmap(void* view, size_t length);
+  static void RawUnmap(void* view, size_t length);
   static size_t MapGranularity();
   enum class Mode { kRead, kCreate, kUpdate };
   bool RawOpen(const wchar_t* path, Mode mode);

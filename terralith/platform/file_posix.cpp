@@ -71,8 +71,6 @@ bool File::RawMap(int64_t offset, size_t length, void** view) {
   void* p = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, static_cast<int>(handle_),
                    static_cast<off_t>(offset));
   if (p == MAP_FAILED) return false;
-  // Windows are walked from front to back: let the kernel read ahead.
-  ::madvise(p, length, MADV_SEQUENTIAL);
   *view = p;
   return true;
 }

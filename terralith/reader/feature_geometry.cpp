@@ -37,16 +37,33 @@ MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geo
   if (file.Read(kDataSection, offset, xy.data(), geom->pointCount * kPointBytes) != MapGis::kSuccess) {
     return MapGis::kOutOfRange;
   }
-  for (int32_t k = 0; k < geom->pointCount; ++k) {
-    geom->x[k] = xy[2 * static_cast<size_t>(k)];
-    geom->y[k] = xy[2 * static_cast<size_t>(k) + 1];
-    ExtendExtent(geom, geom->x[k], geom->y[k]);
-  }
+  CopyPointsWithExtent(xy.data(), geom->pointCount, geom);
   scratch.Trim();
   return MapGis::kSuccess;
 }
 
 }  // namespace
+
+// The extent is kept in locals: stores into x and y could otherwise alias it
+// and make every point wait for the one before.
+void CopyPointsWithExtent(const double* xy, int32_t count, MapGis::Geometry* geom) {
+  double* x = geom->x;
+  double* y = geom->y;
+  double xMin = geom->xMin, yMin = geom->yMin, xMax = geom->xMax, yMax = geom->yMax;
+  for (int32_t k = 0; k < count; ++k, xy += 2) {
+    double px = xy[0], py = xy[1];
+    x[k] = px;
+    y[k] = py;
+    if (px < xMin) xMin = px;
+    if (px > xMax) xMax = px;
+    if (py < yMin) yMin = py;
+    if (py > yMax) yMax = py;
+  }
+  geom->xMin = xMin;
+  geom->yMin = yMin;
+  geom->xMax = xMax;
+  geom->yMax = yMax;
+}
 
 void StartExtent(MapGis::Geometry* geom) {
   geom->xMin = geom->yMin = kExtentSentinel;

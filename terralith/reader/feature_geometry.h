@@ -31,6 +31,10 @@ inline void ExtendExtent(MapGis::Geometry* geom, double x, double y) {
   if (y > geom->yMax) geom->yMax = y;
 }
 
+/* Copies count (x, y) pairs into geom's x and y from index 0 on and takes
+ * each point into the extent, in order, as ExtendExtent does. */
+void CopyPointsWithExtent(const double* xy, int32_t count, MapGis::Geometry* geom);
+
 /* x, y, z and m as zero-filled arrays of count elements, each checked as it
  * is allocated (-9999). */
 MapGisLong AllocateCoordinates(MapGis::Geometry* geom, int32_t count);

@@ -12,7 +12,7 @@ namespace {
 
 // The plain reader reads no network files and lets go of a file whose head
 // is damaged at once.
-constexpr OpenRules kOpenRules{false, false, platform::ReadWindows{}};
+constexpr OpenRules kOpenRules{false, false, platform::ReadWindows{}, false};
 
 }  // namespace
 

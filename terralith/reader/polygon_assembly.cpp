@@ -117,21 +117,7 @@ MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const Asse
   // Vertices the arcs did not fill are (0, 0), whatever a failed read left there.
   std::fill(points.begin() + 2 * static_cast<ptrdiff_t>(reached), points.end(), 0.0);
   // Whatever the walk reached, every vertex goes into the geometry.
-  double xMin = geom->xMin, yMin = geom->yMin, xMax = geom->xMax, yMax = geom->yMax;
-  const double* p = points.data();
-  for (int32_t k = 0; k < vertexCount; ++k, p += 2) {
-    double x = p[0], y = p[1];
-    geom->x[k] = x;
-    geom->y[k] = y;
-    if (x < xMin) xMin = x;
-    if (x > xMax) xMax = x;
-    if (y < yMin) yMin = y;
-    if (y > yMax) yMax = y;
-  }
-  geom->xMin = xMin;
-  geom->yMin = yMin;
-  geom->xMax = xMax;
-  geom->yMax = yMax;
+  CopyPointsWithExtent(points.data(), vertexCount, geom);
   scratch.Trim();
   return result;
 }

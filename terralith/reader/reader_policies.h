@@ -44,10 +44,14 @@ enum class CountScope {
   kAnyKind,              // whatever the head holds there, whatever the file's kind
 };
 
-/* Both walk whole files: their reads are served from large mapped windows
- * onto the file, few enough for a 32-bit process's address space. */
-constexpr platform::ReadWindows kHeldReaderWindows{
-    4, sizeof(void*) >= 8 ? size_t{64} << 20 : size_t{8} << 20, /*mapped*/ true};
+/* Both walk whole files, so their reads are served from large windows onto
+ * the file, few and small enough for a 32-bit process's address space. The
+ * buffered reader reads each window with one read; the in-memory reader maps
+ * its windows, and maps the record arrays and tables it holds rather than
+ * copying them (reading them where the file cannot be mapped). */
+constexpr size_t kHeldWindowBytes = sizeof(void*) >= 8 ? size_t{16} << 20 : size_t{4} << 20;
+constexpr platform::ReadWindows kReadWindows{4, size_t{1} << 20, /*mapped*/ false};
+constexpr platform::ReadWindows kMappedWindows{4, kHeldWindowBytes, /*mapped*/ true};
 
 struct HeldReaderPolicy {
   OpenRules open;
@@ -58,12 +62,13 @@ struct HeldReaderPolicy {
   AssemblyRules polygons;
 };
 
-/* The buffered reader: nodes become points; the kind code; counts per kind;
- * a network file starts with its arcs' table (SetAttributeType may choose
- * the nodes'); a polygon's first part is of type 5 and deleted arcs are
- * skipped, the result being that of the last arc read. */
+/* The buffered reader: windows and held records read; nodes become points;
+ * the kind code; counts per kind; a network file starts with its arcs' table
+ * (SetAttributeType may choose the nodes'); a polygon's first part is of type
+ * 5 and deleted arcs are skipped, the result being that of the last arc read. */
 constexpr HeldReaderPolicy kFastReaderPolicy{
-    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kHeldReaderWindows},
+    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kReadWindows,
+              /*mapsHeldRecords*/ false},
     NodeRecords::kBuiltIntoPoints,
     ShapeAnswer::kFileKind,
     CountScope::kKindsWithTheElement,
@@ -71,11 +76,12 @@ constexpr HeldReaderPolicy kFastReaderPolicy{
     AssemblyRules{MapGis::kPartRing, /*skipsDeletedArcs*/ true},
 };
 
-/* The in-memory reader: nodes served one by one; the shape type; counts of
- * any kind; a network file's table is its nodes', fixed; polygons as the
- * buffered reader assembles them. */
+/* The in-memory reader: windows and held records mapped; nodes served one by
+ * one; the shape type; counts of any kind; a network file's table is its
+ * nodes', fixed; polygons as the buffered reader assembles them. */
 constexpr HeldReaderPolicy kMemReaderPolicy{
-    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kHeldReaderWindows},
+    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kMappedWindows,
+              /*mapsHeldRecords*/ true},
     NodeRecords::kServedOneByOne,
     ShapeAnswer::kShapeType,
     CountScope::kAnyKind,

@@ -3,7 +3,8 @@
 
 /* A run of fixed-size records held in memory: point, line, arc, polygon or
  * node records, control points, labels, topology, or the bytes of a section.
- * It is loaded with one read, the first time a call needs it, and its size
+ * It is loaded with one read (or mapped from the file, for the readers whose
+ * rules say so), the first time a call needs it, and its size
  * comes from a count in the file: the count is checked against the section
  * and the file before anything is allocated, so a file that lies gets -9983
  * and never an allocation it cannot justify. */
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file.h"
 #include "platform/memory.h"
 #include "reader/vector_file.h"
 #include "terralith/results.h"
@@ -23,47 +25,75 @@ namespace terralith::reader {
 
 template <typename Record>
 class RecordTable {
+  // Records are byte-packed, so a mapped run of the file holds them as they are.
+  static_assert(alignof(Record) == 1, "records must be byte-packed");
+
  public:
-  /* Loads count records found at offset within section k. On any failure
-   * the table keeps what it held before: -9983 for a count or range the file
-   * does not hold or a failed read, -9999 when memory cannot be had. */
+  /* Loads count records found at offset within section k: mapped from the
+   * file where the file's rules ask for it and the file can be mapped,
+   * otherwise read into memory. On any failure the table keeps what it held
+   * before: -9983 for a count or range the file does not hold or a failed
+   * read, -9999 when memory (or address space) cannot be had. */
   MapGisLong Load(VectorFile& file, int section, int64_t offset, int64_t count) {
     if (count < 0) return MapGis::kOutOfRange;
     int64_t bytes = count * static_cast<int64_t>(sizeof(Record));  // count is a 32-bit value
     if (!file.Holds(section, offset, bytes)) return MapGis::kOutOfRange;
+    if (file.MapsHeldRecords() && bytes > 0) {
+      // The mapping takes the place of the memory the table would take.
+      if (!platform::AllocationAllowed()) return MapGis::kOutOfMemory;
+      platform::MappedBytes mapped;
+      platform::MapResult result = file.Map(section, offset, bytes, &mapped);
+      if (result == platform::MapResult::kFailed) return MapGis::kOutOfRange;
+      if (result == platform::MapResult::kMapped) {
+        Clear();
+        mapped_ = std::move(mapped);
+        data_ = reinterpret_cast<const Record*>(mapped_.data());
+        size_ = static_cast<size_t>(count);
+        loaded_ = true;
+        return MapGis::kSuccess;
+      }
+    }
     std::vector<Record> records;
     if (!platform::TryResize(records, static_cast<size_t>(count))) return MapGis::kOutOfMemory;
     if (bytes > 0 && file.Read(section, offset, records.data(), bytes) != MapGis::kSuccess) {
       return MapGis::kOutOfRange;
     }
-    records_ = std::move(records);
-    loaded_ = true;
+    Adopt(std::move(records));
     return MapGis::kSuccess;
   }
 
   /* Takes records built in memory (from other records of the file) as the
    * loaded table. */
   void Adopt(std::vector<Record>&& records) {
+    Clear();
     records_ = std::move(records);
+    data_ = records_.data();
+    size_ = records_.size();
     loaded_ = true;
   }
 
   bool loaded() const { return loaded_; }
-  size_t size() const { return records_.size(); }
-  const Record* data() const { return records_.data(); }
+  size_t size() const { return size_; }
+  const Record* data() const { return data_; }
 
   /* Record i, or null when i lies outside what was loaded. */
   const Record* At(int64_t i) const {
-    return i >= 0 && static_cast<uint64_t>(i) < records_.size() ? &records_[static_cast<size_t>(i)] : nullptr;
+    return i >= 0 && static_cast<uint64_t>(i) < size_ ? data_ + i : nullptr;
   }
 
   void Clear() {
     std::vector<Record>().swap(records_);
+    mapped_.Release();
+    data_ = nullptr;
+    size_ = 0;
     loaded_ = false;
   }
 
  private:
-  std::vector<Record> records_;
+  std::vector<Record> records_;   // the records, when read into memory
+  platform::MappedBytes mapped_;  // the records, when mapped
+  const Record* data_ = nullptr;
+  size_t size_ = 0;
   bool loaded_ = false;
 };
 

@@ -26,6 +26,7 @@ MapGisLong VectorFile::Open(const wchar_t* path, const OpenRules& rules) {
     return MapGis::kCannotOpen;
   }
   file_.SetReadWindows(rules.windows);
+  mapsHeldRecords_ = rules.mapsHeldRecords;
   return ReadHeadInfo(rules);
 }
 
@@ -67,6 +68,7 @@ MapGisLong VectorFile::ReadHeadInfo(const OpenRules& rules) {
 void VectorFile::Close() {
   file_.Close();
   size_ = 0;
+  mapsHeldRecords_ = false;
   ForgetHead();
 }
 
@@ -105,6 +107,12 @@ MapGisLong VectorFile::Read(int section, int64_t offset, void* buffer, int64_t l
   int64_t start = Section(section).offset + offset;
   // A held range is at most a section long, which a 32-bit size_t holds.
   return file_.ReadAt(start, buffer, static_cast<size_t>(length)) ? MapGis::kSuccess : MapGis::kOutOfRange;
+}
+
+platform::MapResult VectorFile::Map(int section, int64_t offset, int64_t length, platform::MappedBytes* out) {
+  if (!Holds(section, offset, length)) return platform::MapResult::kFailed;
+  int64_t start = Section(section).offset + offset;
+  return file_.MapAt(start, static_cast<size_t>(length), out);
 }
 
 char VectorFile::GetProjection(MapGis::MAP_PARAstruct* param) const {

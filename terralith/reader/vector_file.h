@@ -46,6 +46,9 @@ struct OpenRules {
   bool keepsFileOnBadHead = false;
   // How the file seam serves the reader's reads (platform/file.h).
   platform::ReadWindows windows;
+  // Record arrays, tables and sections held whole are mapped from the file
+  // rather than read into memory, where the file can be mapped.
+  bool mapsHeldRecords = false;
 };
 
 class VectorFile {
@@ -87,6 +90,12 @@ class VectorFile {
   /* Reads length bytes at offset within section k: -9983 when the range is
    * not held (Holds) or the read fails. */
   MapGisLong Read(int section, int64_t offset, void* buffer, int64_t length);
+  /* True when the reader's rules ask for held records to be mapped. */
+  bool MapsHeldRecords() const { return mapsHeldRecords_; }
+  /* Maps length bytes at offset within section k in place of reading them:
+   * kMapped, kFailed where Read would have failed (-9983), kUnavailable when
+   * they must be read instead. */
+  platform::MapResult Map(int section, int64_t offset, int64_t length, platform::MappedBytes* out);
 
   /* The projection as handed to a host: the stored bytes, with the scale
    * factor read as 1.0 when there is no projection or it is below 0.001.
@@ -101,6 +110,7 @@ class VectorFile {
   platform::File file_;
   uint64_t size_ = 0;
   bool hasHead_ = false;
+  bool mapsHeldRecords_ = false;
   MapGis::MAPGIS_HEAD head_{};
   MapGis::MAP_PARAstruct projection_{};
   MapGis::MAPGIS_Element counts_{};
