@@ -97,7 +97,9 @@ BOOL CHyperLink::GetAutoLaunchUrl() {
 }
 
 void CHyperLink::PreSubclassWindow() {
-  ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW | SS_NOTIFY);
+  // The text kinds of static (SS_LEFT to SS_SIMPLE and the like) live in the low four bits.
+  const DWORD kTextTypeBits = 0x0F;
+  ModifyStyle(kTextTypeBits, SS_OWNERDRAW | SS_NOTIFY);
   CStatic::PreSubclassWindow();
 }
 

@@ -84,6 +84,28 @@ TEST_F(HyperLinkWindowTest, TheStaticBecomesAnOwnerDrawnNotifyingLink) {
   EXPECT_EQ(link.GetVisitedColor(), RGB(132, 2, 132));
 }
 
+// As a dialog's label becomes a link (DDX_Control): the existing static is
+// subclassed and drawn as a link from then on.
+TEST_F(HyperLinkWindowTest, ADialogsLabelBecomesALink) {
+  HWND label = CreateWindowExW(0, L"STATIC", L"www.example.org", WS_CHILD | WS_VISIBLE | SS_CENTER, 20, 100,
+                               200, 30, host().m_hWnd, reinterpret_cast<HMENU>(UINT_PTR{kLinkId + 2}),
+                               nullptr, nullptr);
+  ASSERT_NE(label, nullptr);
+  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  RecordingLink subclassed;
+  ASSERT_TRUE(subclassed.SubclassDlgItem(kLinkId + 2, &host()));
+  EXPECT_EQ(subclassed.GetStyle() & SS_TYPEMASK, static_cast<DWORD>(SS_OWNERDRAW));
+  EXPECT_TRUE(subclassed.GetStyle() & SS_NOTIFY);
+  subclassed.Invalidate();
+  WindowImage image = WindowImage::OfClient(subclassed.m_hWnd);
+  EXPECT_GT(image.Count(CRect(0, 0, 40, TextHeight()), RGB(0, 0, 255)), 10) << "drawn from the left edge";
+  subclassed.SetLinkUrl(L"");
+  Click(subclassed.m_hWnd, CPoint(3, 3));
+  ASSERT_EQ(subclassed.launches.size(), 1u);
+  EXPECT_EQ(subclassed.launches.front().file, L"www.example.org");
+  subclassed.DestroyWindow();
+}
+
 TEST_F(HyperLinkWindowTest, ItDrawsInTheLinkTheHoverAndTheVisitedColour) {
   const COLORREF blue = RGB(0, 0, 255), red = RGB(255, 0, 0), purple = RGB(132, 2, 132);
   WindowImage image = Image();
