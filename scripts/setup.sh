@@ -8,10 +8,12 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 native="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev"
+# The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
+fuzzing="clang libclang-rt-14-dev"
 windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick"
 
 missing=""
-for p in $native $windows; do
+for p in $native $windows $fuzzing; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -x /usr/lib/wine/wine ] || missing="$missing wine32:i386"

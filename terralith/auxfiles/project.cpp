@@ -1,5 +1,6 @@
 // The project: its lifecycle, loading, saving, and the head's extent and
 // projection. The item queries are in project_items.cpp.
+#include <stdint.h>
 #include <string.h>
 
 #include <utility>
@@ -8,6 +9,7 @@
 #include "auxfiles/project_layout.h"
 #include "geometry/projection_scale.h"
 #include "platform/file.h"
+#include "platform/memory.h"
 #include "platform/utf8_path.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
@@ -71,15 +73,59 @@ MapGisLong MapGis_Prj::LoadProject(const wchar_t* path) {
   return head_.itemCount;
 }
 
+namespace {
+
+// While a save writes the items, the file's signature is cleared, so that a
+// file whose items were only partly written (a failed write, a full disk) is
+// refused by LoadProject instead of opening with old and new items mixed.
+constexpr char kClearedSignature[sizeof aux::kProjectSignature] = {};
+
+// A signature that a save interrupted while clearing or restoring it left
+// behind: every byte zero or the project signature's. Such a file is put back
+// with the project signature.
+bool LeftByInterruptedSave(const char* signature) {
+  bool differs = false;
+  for (size_t i = 0; i < sizeof aux::kProjectSignature; ++i) {
+    if (signature[i] != 0 && signature[i] != aux::kProjectSignature[i]) return false;
+    differs = differs || signature[i] != aux::kProjectSignature[i];
+  }
+  return differs;
+}
+
+// Writes `length` bytes of items at `at`, the file's signature cleared
+// meanwhile. When the write fails, the items' old bytes (`before`, when the
+// items lie wholly inside the file) are put back and the signature with them;
+// when that cannot be done the file stays refused.
+bool WriteItemsGuarded(platform::File& file, const char* signature, int64_t at, const void* items,
+                       size_t length, const uint8_t* before) {
+  const size_t n = sizeof kClearedSignature;
+  if (!file.WriteAt(0, kClearedSignature, n)) {
+    file.WriteAt(0, signature, n);
+    return false;
+  }
+  if (!file.WriteAt(at, items, length)) {
+    if (before != nullptr && file.WriteAt(at, before, length)) file.WriteAt(0, signature, n);
+    return false;
+  }
+  return file.WriteAt(0, signature, n);
+}
+
+}  // namespace
+
 // Writes the items held in memory into the file, in place, at the item offset
 // of the file's own head. Every check comes before the first byte is written.
 MapGisLong MapGis_Prj::SaveProject(const wchar_t* path) {
   platform::File file;
   if (!file.OpenForUpdate(path)) return kCannotOpen;
   uint64_t size = 0;
+  char signature[sizeof aux::kProjectSignature];
   PROJECTHEAD fileHead = {};
   // The file's signature and version are carried in its bytes, unchecked.
-  if (!file.Size(&size) || !file.ReadAt(aux::kProjectHeadOffset, &fileHead, sizeof fileHead)) return kOutOfRange;
+  if (!file.Size(&size) || !file.ReadAt(0, signature, sizeof signature) ||
+      !file.ReadAt(aux::kProjectHeadOffset, &fileHead, sizeof fileHead)) {
+    return kOutOfRange;
+  }
+  if (LeftByInterruptedSave(signature)) memcpy(signature, aux::kProjectSignature, sizeof signature);
 
   const int count = fileHead.itemCount;
   if (count < 1) {
@@ -93,7 +139,22 @@ MapGisLong MapGis_Prj::SaveProject(const wchar_t* path) {
       static_cast<uint64_t>(at) > size) {
     return kProjectNotSaved;
   }
-  if (!file.WriteAt(at, items_, static_cast<size_t>(count) * sizeof(PROJECTITEM))) return kProjectNotSaved;
+  const size_t length = static_cast<size_t>(count) * sizeof(PROJECTITEM);
+  // What the items overwrite, to put back if their write fails. Items that
+  // run past the end of the file cannot be taken back (the file would stay
+  // longer), so such a file stays refused after a failed write.
+  uint8_t* before = nullptr;
+  if (static_cast<uint64_t>(at) + length <= size) {
+    before = platform::AllocArray<uint8_t>(length);
+    if (before == nullptr) return kOutOfMemory;
+    if (!file.ReadAt(at, before, length)) {
+      platform::Free(before);
+      return kOutOfRange;
+    }
+  }
+  const bool written = WriteItemsGuarded(file, signature, at, items_, length, before);
+  platform::Free(before);
+  if (!written) return kProjectNotSaved;
   head_ = fileHead;
   return count;
 }

@@ -9,7 +9,7 @@ struct Countdown {
   unsigned remaining = 0;  // 0: disarmed
 };
 
-thread_local Countdown countdowns[3];
+thread_local Countdown countdowns[kFaultKinds];
 
 // Countdowns armed on any thread. Every read, write and allocation asks the
 // hook, so the common answer (nothing armed anywhere) must not cost a lookup
@@ -31,6 +31,8 @@ void InjectFault(FaultKind kind, unsigned nth) { Set(For(kind), nth); }
 void ClearFaults() {
   for (Countdown& c : countdowns) Set(c, 0);
 }
+
+bool FaultPending(FaultKind kind) { return For(kind).remaining != 0; }
 
 bool ShouldFail(FaultKind kind) {
   if (armed.load(std::memory_order_relaxed) == 0) return false;

@@ -54,7 +54,7 @@ File& File::operator=(File&& other) noexcept {
 bool File::OpenForReading(const wchar_t* path) {
   Close();
   if (path == nullptr || !RawOpen(path, Mode::kRead)) return false;
-  if (!RawSize(&readOnlySize_)) {
+  if (ShouldFail(FaultKind::kSeek) || !RawSize(&readOnlySize_)) {
     Close();
     return false;
   }
@@ -101,7 +101,7 @@ void File::SetReadWindows(const ReadWindows& windows) {
 }
 
 bool File::Size(uint64_t* size) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || ShouldFail(FaultKind::kSeek)) return false;
   if (readOnly_) {
     *size = readOnlySize_;
     return true;
@@ -230,6 +230,13 @@ bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {
   if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kWrite)) return false;
   DropWindows();  // what the windows hold may no longer be what the file holds
   if (length == 0) return true;
+  if (ShouldFail(FaultKind::kShortWrite)) {
+    // A disk that fills up: what was held, then half of this write, reach
+    // the file, and the write fails.
+    WriteHeld();
+    RawWrite(offset, buffer, length / 2);
+    return false;
+  }
   if (!batching_) return RawWrite(offset, buffer, length);
 
   const unsigned char* bytes = static_cast<const unsigned char*>(buffer);

@@ -102,10 +102,24 @@ MapGisLong LayOutFile(WriterState& state) {
 }
 
 MapGisLong WriteFixedArea(WriterState& state) {
+  MapGisLong r = WriteHead(state);
+  if (r == kSuccess) r = WriteFixedAreaBehindHead(state);
+  return r;
+}
+
+MapGisLong WriteHead(WriterState& state) {
+  const MapGis::MAPGIS_HEAD& head = state.fixed.head;
+  constexpr size_t kSignature = sizeof head.magic;
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&head);
+  MapGisLong r = Put(state, kHeadOffset + int64_t{kSignature}, bytes + kSignature, sizeof head - kSignature);
+  if (r == kSuccess) r = Put(state, kHeadOffset, bytes, kSignature);
+  return r;
+}
+
+MapGisLong WriteFixedAreaBehindHead(WriterState& state) {
   const FixedArea& fixed = state.fixed;
   const Extent& extent = state.features.extent();
-  MapGisLong r = Put(state, kHeadOffset, &fixed.head, sizeof fixed.head);
-  if (r == kSuccess) r = Put(state, kProjectionOffset, &fixed.projection, sizeof fixed.projection);
+  MapGisLong r = Put(state, kProjectionOffset, &fixed.projection, sizeof fixed.projection);
   if (r == kSuccess) r = Put(state, kCountsOffset, &fixed.counts, sizeof fixed.counts);
   if (r == kSuccess) r = Put(state, kExtentOffset, &extent, sizeof extent);
   if (r == kSuccess) r = Put(state, kTicLocatorOffset, &fixed.ticLocator, sizeof fixed.ticLocator);

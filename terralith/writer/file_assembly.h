@@ -15,6 +15,11 @@ namespace terralith::writer {
 MapGisLong LayOutFile(WriterState& state);
 // Head, projection, counts, extent, control point locator and directory.
 MapGisLong WriteFixedArea(WriterState& state);
+// The fixed area without its 20-byte head, which Flush writes last.
+MapGisLong WriteFixedAreaBehindHead(WriterState& state);
+// The 20-byte head, its signature last: a head cut short by a failed write
+// never carries a whole signature, so readers refuse the file.
+MapGisLong WriteHead(WriterState& state);
 // The record arrays of the kind, record 0 first, one write each.
 MapGisLong WriteRecordArrays(WriterState& state);
 // The data section behind its two unused bytes: coordinates and arc lists,

@@ -111,13 +111,19 @@ MapGisLong MapGis_Writer::Flush() {
   MapGisLong result = BuildMapPart();
   if (result != kSuccess) return result;
   // The steps run in this order (a braced list is evaluated left to right),
-  // whatever the one before gave; the first failure is reported.
-  const MapGisLong steps[] = {WriteHeadInfo(), WriteGeomInfo(), WriteGeometry(), WriteFieldInfo(),
-                              WriteRecordAll(), WriteEndInfo()};
+  // whatever the one before gave; the first failure is reported. The head
+  // goes last, and only over a file whose every other byte was written:
+  // until then the file starts with zero bytes, which every reader refuses,
+  // so a Flush that fails part-way leaves no file that opens as a good one.
+  const MapGisLong steps[] = {RunStep(state_, terralith::writer::WriteFixedAreaBehindHead),
+                              WriteGeomInfo(), WriteGeometry(), WriteFieldInfo(), WriteRecordAll(),
+                              WriteEndInfo()};
   for (MapGisLong step : steps) {
     if (step != kSuccess) return step;
   }
-  return kSuccess;
+  // Outside a write batch: each of the head's two writes reaches the file
+  // before the next is made, so the signature goes out only behind the rest.
+  return terralith::writer::WriteHead(*state_);
 }
 
 void MapGis_Writer::Close() {

@@ -74,9 +74,14 @@ class TERRALITH_API MapGis_Prj {
    * of that file's head and as many as that head counts; the file's head then
    * becomes the project's. The file is written in place; others may read and
    * write it meanwhile. Returns that item count, or -9996 (cannot open the
-   * file), -9983 (a read failed), -9982 (not saved: the file counts more items than are held, its item offset
-   * lies inside its head or beyond its end, or a write failed). Nothing is
-   * written and nothing held changes unless the items can all be written. */
+   * file), -9983 (a read failed), -9999 (out of memory), -9982 (not saved:
+   * the file counts more items than are held, its item offset lies inside its
+   * head or beyond its end, or a write failed). Nothing held changes unless
+   * the items can all be written. While the items are written the file's
+   * signature is cleared: a save that fails part-way leaves the file as it
+   * was, or (when what it held cannot be put back) a file that LoadProject
+   * refuses with -9997, never one that loads with items partly written; the
+   * next successful save puts the signature back. */
   MapGisLong SaveProject(const wchar_t* path);
   /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
   MapGisLong SaveProject(const char* utf8Path);

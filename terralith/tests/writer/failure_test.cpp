@@ -60,9 +60,10 @@ TEST(WriteFailure, FlushReportsEveryFailedWriteAndALaterFlushRecovers) {
     EXPECT_EQ(result, MapGis::kOutOfRange) << "write " << nth;
     ++failing;
   }
-  // Head (6 writes), arc and polygon records, 6 coordinate blocks and the
+  // Head (7 writes: the fixed area, then the head with its signature last),
+  // arc and polygon records, 6 coordinate blocks and the
   // lists, the table head, fields and records, 4 index sections.
-  EXPECT_EQ(failing, 6u + 2 + 7 + 3 + 4);
+  EXPECT_EQ(failing, 7u + 2 + 7 + 3 + 4);
   writer.Close();
   EXPECT_TRUE(SameBytes(tmp.Read(), WriteFile(2, PolygonsWithAttributes)));
 }

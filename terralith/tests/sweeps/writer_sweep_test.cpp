@@ -1,0 +1,94 @@
+// Every write, short write and allocation of a Flush of each kind failing in
+// turn: Flush reports it, the writer flushes the same file once the faults
+// stop, and no failed position leaves a file that opens as a good one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "sample_files.h"
+#include "sweep.h"
+#include "terralith/fast_reader.h"
+#include "terralith/mem_reader.h"
+#include "terralith/reader.h"
+#include "terralith/writer.h"
+#include "torn_file_check.h"
+
+namespace terralith::testing {
+namespace {
+
+namespace tp = terralith::platform;
+
+const SweepOptions kWriteFaults = {
+    {tp::FaultKind::kWrite, tp::FaultKind::kShortWrite, tp::FaultKind::kAlloc, tp::FaultKind::kSeek},
+    {MapGis::kOutOfRange, MapGis::kOutOfMemory, MapGis::kCannotOpen}};
+
+bool RefusedByEveryReader(const wchar_t* path) {
+  MapGis::MapGis_Reader plain;
+  MapGis::MapGis_FastReader held;
+  MapGis::MapGis_MemReader mem;
+  return plain.Open(path) != MapGis::kSuccess && held.Open(path) != MapGis::kSuccess &&
+         mem.Open(path) != MapGis::kSuccess;
+}
+
+struct Subject {
+  explicit Subject(const std::string& tag) : file(tag) {}
+  TempFile file;
+  MapGis::MapGis_Writer writer;
+  std::vector<uint8_t> before;  // what the path held when the swept Flush began
+};
+
+// Create, the sample features and values of the kind, `earlierFlushes`
+// Flushes with one more feature after each; then the swept Flush and Close.
+Walk FlushWalk(int kind, int earlierFlushes) {
+  auto s = std::make_shared<Subject>("flush-sweep.w");
+  Walk walk;
+  walk.prepare = [s, kind, earlierFlushes] {
+    ASSERT_EQ(s->writer.Create(s->file.path(), kind), MapGis::kSuccess);
+    FillSample(s->writer, kind);
+    for (int n = 0; n < earlierFlushes; ++n) {
+      ASSERT_EQ(s->writer.Flush(), MapGis::kSuccess);
+      MapGis::MAPGIS_PntInfo point{};
+      point.status = 1;
+      point.x = 100 + n;
+      if (kind == MapGis::kPointFile) s->writer.AddPointInfo(point, nullptr, "added");
+      s->writer.WriteLongAttribute(8 + n, 3, 1234);
+    }
+    s->before = s->file.Read();
+  };
+  walk.calls.push_back({"Flush",
+                        [s] {
+                          const MapGisLong result = s->writer.Flush();
+                          const std::vector<uint8_t> bytes = s->file.Read();
+                          return CallOutcome{result, Digest().Bytes(bytes.data(), bytes.size()).str()};
+                        },
+                        false,
+                        [s](const std::string& where) {
+                          ExpectOldOrRefused(s->file, s->before, RefusedByEveryReader, where);
+                        }});
+  walk.calls.push_back(
+      {"Close", [s] {
+         s->writer.Close();
+         const std::vector<uint8_t> bytes = s->file.Read();
+         return CallOutcome{MapGis::kSuccess, Digest().Bytes(bytes.data(), bytes.size()).str()};
+       }});
+  return walk;
+}
+
+TEST(WriterFaultSweep, EveryFailedFlushIsReportedAndLeavesNoFileThatOpens) {
+  for (int kind : {MapGis::kLineFile, MapGis::kPointFile, MapGis::kPolygonFile, MapGis::kTableFile}) {
+    for (int earlier : {0, 1}) {
+      const std::string what =
+          "kind " + std::to_string(kind) + (earlier ? ", second Flush" : ", first Flush");
+      const unsigned swept = Sweep(
+          what, [&] { return FlushWalk(kind, earlier); }, kWriteFaults);
+      EXPECT_GT(swept, 0u) << what;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace terralith::testing
