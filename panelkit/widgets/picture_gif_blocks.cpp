@@ -109,7 +109,8 @@ long long GifBlockWalker::GetNextBlockLen() const {
 bool GifBlockWalker::SkipNextBlock() {
   if (!HasData()) return false;
   const long long length = GetNextBlockLen();
-  if (length <= 0 || offset_ > size_ || static_cast<unsigned long long>(length) > size_ - offset_) return false;
+  if (length <= 0 || offset_ > size_ || static_cast<unsigned long long>(length) > size_ - offset_)
+    return false;
   offset_ += static_cast<std::size_t>(length);
   return true;
 }

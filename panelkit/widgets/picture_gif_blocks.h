@@ -106,8 +106,8 @@ class GifBlockWalker {
 
 // A whole GIF split into frames.
 struct GifAnimation {
-  bool isGif = false;      // the data starts with a GIF signature
-  uint32_t width = 0;      // the logical screen
+  bool isGif = false;  // the data starts with a GIF signature
+  uint32_t width = 0;  // the logical screen
   uint32_t height = 0;
   std::size_t graphicBlockCount = 0;  // the frames that the walk can pass
   std::vector<GifFrameBlock> frames;  // filled only with two or more graphic blocks

@@ -9,3 +9,4 @@
 #include <panelkit/file_version_info.h>
 #include <panelkit/prefs_static.h>
 #include <panelkit/settings_dialog.h>
+#include <panelkit/picture_ex.h>

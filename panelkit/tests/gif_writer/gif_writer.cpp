@@ -148,7 +148,8 @@ GifWriter& GifWriter::Image(uint16_t left, uint16_t top, uint16_t width, uint16_
   return *this;
 }
 
-GifWriter& GifWriter::FilledImage(uint16_t left, uint16_t top, uint16_t width, uint16_t height, uint8_t index) {
+GifWriter& GifWriter::FilledImage(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
+                                  uint8_t index) {
   return Image(left, top, width, height, std::vector<uint8_t>(std::size_t{width} * height, index));
 }
 

@@ -9,8 +9,8 @@
 
 #include "gif_writer.h"
 
-using panelkit::GIFBlockTypes;
 using panelkit::GifAnimation;
+using panelkit::GIFBlockTypes;
 using panelkit::GifBlockWalker;
 using panelkit::GifFrameBlock;
 using panelkit::SplitGifFrames;
@@ -56,8 +56,9 @@ TEST(GifBlockWalk, RecognisesEveryKindWithItsLength) {
       .Trailer();
   const Bytes& data = gif.Bytes();
   const std::vector<std::size_t>& starts = gif.BlockStarts();
-  const GIFBlockTypes kinds[] = {panelkit::GIF_APP_EXT,     panelkit::GIF_COMMENT_EXT,   panelkit::GIF_CONTROL_EXT,
-                                 panelkit::GIF_PLAINTEXT_EXT, panelkit::GIF_CONTROL_EXT, panelkit::GIF_IMAGE,
+  const GIFBlockTypes kinds[] = {panelkit::GIF_APP_EXT,     panelkit::GIF_COMMENT_EXT,
+                                 panelkit::GIF_CONTROL_EXT, panelkit::GIF_PLAINTEXT_EXT,
+                                 panelkit::GIF_CONTROL_EXT, panelkit::GIF_IMAGE,
                                  panelkit::GIF_TRAILER};
 
   GifBlockWalker walker(data.data(), data.size());
@@ -96,7 +97,8 @@ TEST(GifBlockWalk, UnknownBlocksEndTheWalk) {
 TEST(GifBlockWalk, FramesAreCompleteOneImageStreams) {
   const GifWriter gif = ThreeFrames();
   const Bytes& data = gif.Bytes();
-  const std::vector<std::size_t>& s = gif.BlockStarts();  // loop, (ce, img), (ce, comment, img), (ce, img), trailer
+  const std::vector<std::size_t>& s =
+      gif.BlockStarts();  // loop, (ce, img), (ce, comment, img), (ce, img), trailer
   const GifAnimation animation = Split(data);
   ASSERT_TRUE(animation.isGif);
   EXPECT_EQ(animation.width, 8u);
@@ -194,7 +196,8 @@ TEST(GifBlockWalk, TruncatedDataKeepsTheFramesBeforeTheCut) {
     EXPECT_EQ(animation.graphicBlockCount, complete);
     if (complete >= 2) {
       ASSERT_EQ(animation.frames.size(), complete);
-      for (std::size_t i = 0; i < complete; ++i) EXPECT_EQ(animation.frames[i].stream, whole.frames[i].stream);
+      for (std::size_t i = 0; i < complete; ++i)
+        EXPECT_EQ(animation.frames[i].stream, whole.frames[i].stream);
     } else {
       EXPECT_TRUE(animation.frames.empty());
     }
