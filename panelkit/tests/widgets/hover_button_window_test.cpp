@@ -114,4 +114,17 @@ TEST_F(HoverButtonWindowTest, TheTooltipHasOneToolOverTheButton) {
   EXPECT_EQ(text, L"Play from the string table") << "a missing string changes nothing";
 }
 
+TEST_F(HoverButtonWindowTest, TheTooltipShowsWhileTheMouseRestsOnTheButton) {
+  ASSERT_TRUE(button.LoadBitmap(IDB_THREE_STATES));
+  button.SetToolTipText(L"Play");
+  ASSERT_FALSE(button.ToolTip().IsWindowVisible());
+  // The moves reach the tooltip through the button's PreTranslateMessage.
+  MouseMove(button.m_hWnd, CPoint(10, 10));
+  MouseMove(button.m_hWnd, CPoint(11, 10));
+  EXPECT_TRUE(PumpUntil([this] { return button.ToolTip().IsWindowVisible() != FALSE; }, 3000));
+
+  button.ActivateTooltip(FALSE);
+  EXPECT_FALSE(button.ToolTip().IsWindowVisible()) << "deactivated, it hides";
+}
+
 }  // namespace
