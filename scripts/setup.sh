@@ -7,7 +7,7 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
-native="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev"
+native="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev python3"
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
 fuzzing="clang libclang-rt-14-dev"
 windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick"

@@ -11,7 +11,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefi
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install failed: ${rc}")
 endif()
-foreach(expected include/terralith/terralith.h include/terralith/reader.h)
+set(expected_files include/terralith/terralith.h include/terralith/reader.h include/terralith/terralith_c.h)
+if(TOOLCHAIN)
+  # Hosts of other Windows toolchains make their own import library from the .def.
+  list(APPEND expected_files lib/terralith.def lib/libterralith.dll.a bin/terralith.dll)
+endif()
+foreach(expected IN LISTS expected_files)
   if(NOT EXISTS ${prefix}/${expected})
     message(FATAL_ERROR "not installed: ${expected}")
   endif()

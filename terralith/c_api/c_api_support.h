@@ -1,0 +1,91 @@
+#ifndef TERRALITH_C_API_C_API_SUPPORT_H
+#define TERRALITH_C_API_C_API_SUPPORT_H
+
+// What the C functions share: the C records are the C++ records under other
+// names (same bytes, checked here), and names cross as UTF-8.
+
+#include <stddef.h>
+
+#include <string>
+
+#include "terralith/colorlib.h"
+#include "terralith/colormodels.h"
+#include "terralith/geometry.h"
+#include "terralith/legend.h"
+#include "terralith/records.h"
+#include "terralith/terralith_c.h"
+
+namespace terralith::c_api {
+
+// The C++ record behind each C record.
+template <typename C>
+struct Record;
+#define TL_SAME_RECORD(c, cpp)                                                        \
+  template <>                                                                         \
+  struct Record<c> {                                                                  \
+    using type = cpp;                                                                 \
+  };                                                                                  \
+  static_assert(sizeof(c) == sizeof(cpp) && alignof(c) == alignof(cpp), #c " layout")
+TL_SAME_RECORD(terralith_pnt_info, MapGis::MAPGIS_PntInfo);
+TL_SAME_RECORD(terralith_line_info, MapGis::MAPGIS_LineInfo);
+TL_SAME_RECORD(terralith_reg_info, MapGis::MAPGIS_RegInfo);
+TL_SAME_RECORD(terralith_topology, MapGis::MAPGIS_Topology);
+TL_SAME_RECORD(terralith_reg_ext, MapGis::MAPGIS_RegExt);
+TL_SAME_RECORD(terralith_tic_info, MapGis::MAPGIS_Tic_Info);
+TL_SAME_RECORD(terralith_map_para, MapGis::MAP_PARAstruct);
+TL_SAME_RECORD(terralith_date, MapGis::DATE_STRUstruct);
+TL_SAME_RECORD(terralith_time, MapGis::TIME_STRUstruct);
+TL_SAME_RECORD(terralith_timestamp, MapGis::TIMESTAMPstruct);
+TL_SAME_RECORD(terralith_colorlib_head, MapGis::COLORLIB_HEAD);
+TL_SAME_RECORD(terralith_color, MapGis::MAPGIS_Color);
+TL_SAME_RECORD(terralith_cmyk, MapGis::CMYKQUAD);
+TL_SAME_RECORD(terralith_rgb, tagRGBTRIPLE);
+TL_SAME_RECORD(terralith_rgba, tagRGBQUAD);
+TL_SAME_RECORD(terralith_legend_item, MapGis::MAPGIS_LegendItem);
+TL_SAME_RECORD(terralith_pnt_style, MapGis::PNT_INFOstruct);
+TL_SAME_RECORD(terralith_lin_style, MapGis::LIN_INFOstruct);
+TL_SAME_RECORD(terralith_reg_style, MapGis::REG_INFOstruct);
+TL_SAME_RECORD(terralith_geometry, MapGis::Geometry);
+#undef TL_SAME_RECORD
+
+// The named fields that the library reads and writes lie where the C++
+// records keep them.
+#define TL_SAME_FIELD(c, cpp, field) static_assert(offsetof(c, field) == offsetof(cpp, field), #c "." #field)
+TL_SAME_FIELD(terralith_pnt_info, MapGis::MAPGIS_PntInfo, noteOffset);
+TL_SAME_FIELD(terralith_pnt_info, MapGis::MAPGIS_PntInfo, style85);
+TL_SAME_FIELD(terralith_line_info, MapGis::MAPGIS_LineInfo, dataOffset);
+TL_SAME_FIELD(terralith_reg_info, MapGis::MAPGIS_RegInfo, arcListOffset);
+TL_SAME_FIELD(terralith_map_para, MapGis::MAP_PARAstruct, factor161);
+TL_SAME_FIELD(terralith_legend_item, MapGis::MAPGIS_LegendItem, styleOffset);
+TL_SAME_FIELD(terralith_geometry, MapGis::Geometry, partStart);
+TL_SAME_FIELD(terralith_geometry, MapGis::Geometry, pointCount);
+TL_SAME_FIELD(terralith_geometry, MapGis::Geometry, m);
+TL_SAME_FIELD(terralith_geometry, MapGis::Geometry, mMax);
+#undef TL_SAME_FIELD
+
+// A C record as its C++ record (and back): the same bytes.
+template <typename C>
+typename Record<C>::type* Cpp(C* record) {
+  return reinterpret_cast<typename Record<C>::type*>(record);
+}
+template <typename C>
+const typename Record<C>::type* Cpp(const C* record) {
+  return reinterpret_cast<const typename Record<C>::type*>(record);
+}
+
+// Geometries that the library reads into or from; the writer takes a
+// non-const pointer but changes nothing.
+inline MapGis::Geometry* Writable(const terralith_geometry* g) {
+  return const_cast<MapGis::Geometry*>(Cpp(g));
+}
+
+// UTF-8 names to wide text (bytes that are not UTF-8 become U+FFFD); empty
+// when memory runs out.
+std::wstring WideName(const char* utf8);
+// A wide name as UTF-8 into out (capacity bytes, zero-terminated); an empty
+// text when it does not fit. Nothing is written when out is null.
+void Utf8Name(const wchar_t* name, char* out, int capacity);
+
+}  // namespace terralith::c_api
+
+#endif

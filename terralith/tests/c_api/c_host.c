@@ -1,0 +1,276 @@
+/* A host written in C89 against <terralith/terralith_c.h> alone: it reads
+ * every kind of sample with the readers that read it, checks what it reads,
+ * writes a line file with attributes and reads it back.
+ *
+ *   c_host SAMPLES_FOLDER OUTPUT_FILE
+ *
+ * Exit status 0 when every check held; each failed check is printed. */
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <terralith/terralith_c.h>
+
+static int failures = 0;
+
+static void check(int condition, const char* what, long got) {
+  if (!condition) {
+    printf("FAIL: %s (got %ld)\n", what, got);
+    ++failures;
+  }
+}
+
+static void check_code(int32_t code, int32_t expected, const char* what) {
+  if (code != expected) {
+    printf("FAIL: %s: %ld (%s), expected %ld\n", what, (long)code, terralith_result_text(code),
+           (long)expected);
+    ++failures;
+  }
+}
+
+static const char* path_of(const char* folder, const char* name, char* path, size_t size) {
+  if (strlen(folder) + strlen(name) + 2 > size) return "";
+  sprintf(path, "%s/%s", folder, name);
+  return path;
+}
+
+/* The first field's value of record r as UTF-8 equals the expected text. */
+static int name_is(terralith_reader* reader, int record, const char* utf8) {
+  char converted[64];
+  const char* stored = terralith_reader_read_string(reader, record, 0);
+  int32_t n = terralith_stored_text_to_utf8(stored, -1, 936, converted, sizeof converted);
+  return n >= 0 && strcmp(converted, utf8) == 0;
+}
+
+/* "北京", "长江", "林地", "名称" in UTF-8. */
+static const char kBeijing[] = "\xE5\x8C\x97\xE4\xBA\xAC";
+static const char kChangjiang[] = "\xE9\x95\xBF\xE6\xB1\x9F";
+static const char kForest[] = "\xE6\x9E\x97\xE5\x9C\xB0";
+static const char kNameField[] = "\xE5\x90\x8D\xE7\xA7\xB0";
+
+static void read_points(const char* folder) {
+  char path[1024];
+  int kinds[3] = {TERRALITH_PLAIN_READER, TERRALITH_FAST_READER, TERRALITH_MEM_READER};
+  int k;
+  for (k = 0; k < 3; ++k) {
+    terralith_reader* reader = NULL;
+    terralith_geometry* g = terralith_geometry_create();
+    terralith_pnt_info point;
+    char note[260];
+    char field[64];
+    int width = 0;
+    int32_t rc = terralith_reader_open(path_of(folder, "cities.WT", path, sizeof path), kinds[k], &reader);
+    check_code(rc, TERRALITH_SUCCESS, "open cities.WT");
+    if (rc != TERRALITH_SUCCESS) continue;
+    check(terralith_reader_kind(reader) == kinds[k], "reader kind", terralith_reader_kind(reader));
+    check_code(terralith_reader_read_point(reader, 0, &point, g), TERRALITH_SUCCESS, "read point 0");
+    check(point.status == 1 && g->pointCount == 1 && g->x[0] == 116.4 && g->y[0] == 39.9, "point 0", 0);
+    note[0] = 0;
+    check_code(terralith_reader_get_note(reader, 0, note), TERRALITH_SUCCESS, "note of point 0");
+    check(strcmp(note, "\xB1\xB1\xBE\xA9") == 0, "note of point 0 as stored", (long)strlen(note));
+    check_code(terralith_reader_check_attribute_table(reader), TERRALITH_SUCCESS, "cities table");
+    check(terralith_reader_get_field_count(reader) == 2, "cities fields",
+          terralith_reader_get_field_count(reader));
+    check(terralith_reader_get_field_info(reader, 0, field, sizeof field, &width, NULL, NULL) == 0,
+          "field 0 type", width);
+    check(strcmp(field, kNameField) == 0 && width == 10, "field 0 name in UTF-8", width);
+    check(terralith_reader_get_field_index(reader, kNameField) == 0, "field index by UTF-8 name", 0);
+    check(name_is(reader, 0, kBeijing), "city 0 name", 0);
+    check(terralith_reader_read_long(reader, 0, 1) == 21540000, "city 0 population",
+          (long)terralith_reader_read_long(reader, 0, 1));
+    check_code(terralith_reader_last_value_result(reader), TERRALITH_SUCCESS, "last value read");
+    terralith_reader_read_long(reader, 3, 1);
+    check_code(terralith_reader_last_value_result(reader), TERRALITH_OUT_OF_RANGE,
+               "value beyond the records");
+    check_code(terralith_reader_read_point(reader, 3, NULL, NULL), TERRALITH_OUT_OF_RANGE, "point 3");
+    terralith_geometry_destroy(g);
+    terralith_reader_close(reader);
+  }
+}
+
+static void read_lines(const char* folder) {
+  char path[1024];
+  terralith_reader* reader = NULL;
+  terralith_geometry* g = terralith_geometry_create();
+  terralith_line_info line;
+  int count = 0;
+  int32_t rc =
+      terralith_reader_open(path_of(folder, "rivers.WL", path, sizeof path), TERRALITH_FAST_READER, &reader);
+  check_code(rc, TERRALITH_SUCCESS, "open rivers.WL");
+  if (rc != TERRALITH_SUCCESS) return;
+  check(terralith_reader_get_shape_type(reader) == 0, "fast reader: a line file's kind",
+        (long)terralith_reader_get_shape_type(reader));
+  terralith_reader_get_arc_count(reader, &count);
+  check(count == 3, "rivers", count);
+  check_code(terralith_reader_get_info(reader, NULL, NULL, NULL), TERRALITH_OUT_OF_RANGE,
+             "GetInfo is the plain reader's");
+  check_code(terralith_reader_read_arc(reader, 0, &line, g), TERRALITH_SUCCESS, "read line 0");
+  check(g->pointCount == 5 && g->partCount == 1 && g->partType[0] == 5 && line.pointCount == 5,
+        "line 0 points", g->pointCount);
+  check(fabs(terralith_geometry_length(g) - 31.54825891) < 1e-6, "line 0 length",
+        (long)terralith_geometry_length(g));
+  /* Values use the table that a count or the check loaded. */
+  check_code(terralith_reader_check_attribute_table(reader), TERRALITH_SUCCESS, "rivers table");
+  check(name_is(reader, 0, kChangjiang), "river 0 name", 0);
+  check(fabs(terralith_reader_read_double(reader, 0, 1) - 31.54825891) < 1e-6, "river 0 length value", 0);
+  terralith_geometry_destroy(g);
+  terralith_reader_close(reader);
+}
+
+static void read_polygons(const char* folder) {
+  char path[1024];
+  int kinds[3] = {TERRALITH_PLAIN_READER, TERRALITH_FAST_READER, TERRALITH_MEM_READER};
+  int k;
+  for (k = 0; k < 3; ++k) {
+    terralith_reader* reader = NULL;
+    terralith_geometry* g = terralith_geometry_create();
+    terralith_reg_info polygon;
+    terralith_map_para projection;
+    double cx = 0, cy = 0;
+    int32_t rc = terralith_reader_open(path_of(folder, "landuse.WP", path, sizeof path), kinds[k], &reader);
+    check_code(rc, TERRALITH_SUCCESS, "open landuse.WP");
+    if (rc != TERRALITH_SUCCESS) continue;
+    check(terralith_reader_get_projection(reader, &projection) == 5 && projection.scaleFactor == 0.9996,
+          "projection", terralith_reader_get_projection(reader, NULL));
+    check_code(terralith_reader_read_polygon(reader, 0, &polygon, g), TERRALITH_SUCCESS, "read polygon 0");
+    check(g->partCount == 2 && g->partStart[1] == 5 && g->partType[1] == 3, "polygon 0 rings", g->partCount);
+    /* The readers differ in the first ring's part type. */
+    check(g->partType[0] == (kinds[k] == TERRALITH_PLAIN_READER ? 2 : 5), "first ring's part type",
+          g->partType[0]);
+    check(terralith_geometry_area(g) == -1100 && terralith_geometry_perimeter(g) == 180, "area and perimeter",
+          (long)terralith_geometry_area(g));
+    terralith_geometry_centroid(g, &cx, &cy);
+    check(cx > 0 && cx < 40 && cy > 0 && cy < 30, "centroid inside the outer ring", (long)cx);
+    terralith_geometry_fix_topology(g);
+    check(!terralith_geometry_has_wrong_ring_order(g), "rings oriented", 0);
+    check(terralith_geometry_unclosed_rings(g, 0) == 0, "rings closed",
+          terralith_geometry_unclosed_rings(g, 0));
+    check(terralith_reader_get_field_count(reader) == 3, "landuse fields",
+          terralith_reader_get_field_count(reader));
+    check(name_is(reader, 0, kForest), "polygon 0 name", 0);
+    check(terralith_reader_read_short(reader, 0, 1) == 1, "polygon 0 number",
+          terralith_reader_read_short(reader, 0, 1));
+    terralith_geometry_empty(g);
+    check(g->pointCount == 0 && g->x == NULL, "emptied", g->pointCount);
+    terralith_geometry_destroy(g);
+    terralith_reader_close(reader);
+  }
+}
+
+static void read_table(const char* folder) {
+  char path[1024];
+  terralith_reader* reader = NULL;
+  int32_t rc =
+      terralith_reader_open(path_of(folder, "stations.WB", path, sizeof path), TERRALITH_MEM_READER, &reader);
+  check_code(rc, TERRALITH_SUCCESS, "open stations.WB");
+  if (rc != TERRALITH_SUCCESS) return;
+  check(terralith_reader_get_shape_type(reader) == -1, "a table has no shape",
+        (long)terralith_reader_get_shape_type(reader));
+  check(terralith_reader_get_record_count(reader) == 2, "stations",
+        (long)terralith_reader_get_record_count(reader));
+  check(terralith_reader_read_float(reader, 0, 1) == 12.5f, "station 0 level", 0);
+  check(terralith_reader_read_bool(reader, 0, 2) == 1, "station 0 active",
+        terralith_reader_read_bool(reader, 0, 2));
+  check(name_is(reader, 1, "\xE9\xBB\x84\xE6\xB2\xB3"), "station 1 name", 0);
+  terralith_reader_close(reader);
+}
+
+static void write_and_read_back(const char* output) {
+  terralith_writer* writer = NULL;
+  terralith_reader* reader = NULL;
+  terralith_geometry* g = terralith_geometry_create();
+  terralith_line_info line;
+  terralith_pnt_info point;
+  double xs[3] = {0, 3, 3}, ys[3] = {0, 0, 4};
+  int32_t starts[1] = {0};
+  char stored[16];
+  int count = 0;
+  int32_t rc = terralith_writer_create(output, 0, &writer);
+  check_code(rc, TERRALITH_SUCCESS, "create the output");
+  if (rc != TERRALITH_SUCCESS) return;
+  check(terralith_writer_add_field(writer, kNameField, 0, 10, 0, 0) == 1, "one field", 0);
+  check(terralith_writer_add_field(writer, "LANES", 3, 4, 0, 0) == 2, "two fields", 0);
+  memset(&line, 0, sizeof line);
+  line.status = 1;
+  /* A geometry the host owns: its arrays are given back before destroying it. */
+  g->shapeType = 3;
+  g->pointCount = 3;
+  g->partCount = 1;
+  g->partStart = starts;
+  g->x = xs;
+  g->y = ys;
+  check_code(terralith_writer_add_arc(writer, &line, g, 0), TERRALITH_SUCCESS, "add a line");
+  memset(&point, 0, sizeof point);
+  point.status = 1;
+  check_code(terralith_writer_add_point(writer, &point, ""), TERRALITH_OUT_OF_RANGE,
+             "a point in a line file");
+  terralith_utf8_to_stored_text(kBeijing, -1, 936, stored, sizeof stored);
+  check(terralith_writer_write_string(writer, 0, 0, stored) == 1, "write a name", 0);
+  check(terralith_writer_write_long(writer, 0, 1, 4) == 1, "write a number", 0);
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush");
+  terralith_writer_close(writer);
+  g->partStart = NULL;
+  g->x = g->y = NULL;
+  g->partCount = g->pointCount = 0;
+
+  rc = terralith_reader_open(output, TERRALITH_PLAIN_READER, &reader);
+  check_code(rc, TERRALITH_SUCCESS, "open the output");
+  if (rc == TERRALITH_SUCCESS) {
+    terralith_reader_get_info(reader, &count, NULL, NULL);
+    check(count == 1, "lines written", count);
+    check_code(terralith_reader_read_arc(reader, 0, &line, g), TERRALITH_SUCCESS, "read the line back");
+    check(g->pointCount == 3 && terralith_geometry_length(g) == 7, "its points", g->pointCount);
+    check(terralith_reader_get_record_count(reader) == 1, "records written",
+          (long)terralith_reader_get_record_count(reader));
+    check(name_is(reader, 0, kBeijing), "its name", 0);
+    check(terralith_reader_read_long(reader, 0, 1) == 4, "its number", 0);
+    terralith_reader_close(reader);
+  }
+  terralith_geometry_destroy(g);
+}
+
+static void conversions(void) {
+  terralith_cmyk ink;
+  terralith_rgb rgb;
+  char font[16];
+  uint16_t utf16[8];
+  terralith_reader* reader = (terralith_reader*)&ink; /* must be set to null on failure */
+  ink.black = 50;
+  ink.cyan = 100;
+  ink.magenta = 0;
+  ink.yellow = 0;
+  terralith_cmyk_to_rgb(&ink, &rgb);
+  check(rgb.red == 124 && rgb.green == 205 && rgb.blue == 205, "CMYK to RGB", rgb.red);
+  check(terralith_dms_to_degree(3000) == 0.5, "DMS", 0);
+  check(terralith_unit_scale(6) == 0.3048, "unit scale", 0);
+  check(terralith_arithmetic_to_graphic(45) == 315, "graphic angle", 0);
+  check(terralith_font_name(15, font) == 15 && strcmp(font, "\xB7\xC2\xCB\xCE") == 0, "font name", 0);
+  check(terralith_stored_text_to_utf16("\xB1\xB1\xBE\xA9", -1, 936, utf16, 8) == 2 && utf16[0] == 0x5317,
+        "stored text to UTF-16", utf16[0]);
+  check(!terralith_code_page_supported(12345), "unknown code page", 0);
+  check(strcmp(terralith_result_text(TERRALITH_DELETED), "the record is deleted") == 0, "result text", 0);
+  check_code(terralith_reader_open("no such file.WL", TERRALITH_FAST_READER, &reader), TERRALITH_CANNOT_OPEN,
+             "a missing file");
+  check(reader == NULL, "no reader for a missing file", 0);
+  check_code(terralith_reader_open("no such file.WL", 7, &reader), TERRALITH_BAD_SIGNATURE,
+             "an unknown reader");
+}
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    printf("usage: c_host SAMPLES_FOLDER OUTPUT_FILE\n");
+    return 2;
+  }
+  /* The samples' names and texts are GBK, whatever the system's code page. */
+  terralith_set_thread_code_page(936);
+  read_points(argv[1]);
+  read_lines(argv[1]);
+  read_polygons(argv[1]);
+  read_table(argv[1]);
+  write_and_read_back(argv[2]);
+  conversions();
+  remove(argv[2]);
+  if (failures != 0) return 1;
+  printf("c_host: all checks passed\n");
+  return 0;
+}
