@@ -1,6 +1,8 @@
 // The gallery window: layout, creation of the sections and the screenshot.
 #include "gallery_window.h"
 
+#include <algorithm>
+
 #include "window_capture.h"
 
 namespace {
@@ -11,7 +13,10 @@ const UINT_PTR kScreenshotTimer = 1;
 const UINT kSettleMilliseconds = 500;
 const int kMargin = 12;
 const int kTitleHeight = 20;
-const int kColumnHeight = 560;
+// Columns are as tall as the screen allows (the window sits below its caption
+// bar near the top), so that the sections fit the screen's width.
+const int kMinColumnHeight = 560;
+const int kScreenRoom = 120;
 const UINT kIdsPerSection = 100;
 
 }  // namespace
@@ -35,9 +40,10 @@ CSize GalleryWindow::Layout() {
   int y = kMargin;
   int columnWidth = 0;
   int height = 0;
+  const int columnHeight = std::max(kMinColumnHeight, ::GetSystemMetrics(SM_CYSCREEN) - kScreenRoom);
   for (Placed& placed : m_sections) {
     CSize size = placed.section->Size();
-    if (y > kMargin && y + kTitleHeight + size.cy > kColumnHeight) {
+    if (y > kMargin && y + kTitleHeight + size.cy > columnHeight) {
       x += columnWidth + 2 * kMargin;
       y = kMargin;
       columnWidth = 0;
