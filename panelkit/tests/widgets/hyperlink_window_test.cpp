@@ -63,13 +63,16 @@ class HyperLinkWindowTest : public WindowTest {
     const int y = TextHeight();
     return image.Count(CRect(0, y, image.Width(), y + 1), colour);
   }
-  void Hover() {
+  // Moves the mouse onto the link (or away from it) and waits for the
+  // platform's hover (or leave) notification, seen as the text turning the
+  // colour of the new state.
+  void Hover(COLORREF hoverColour) {
     MouseMove(link.m_hWnd, CPoint(5, 5));
-    PumpUntil([] { return false; }, 100);  // the 1 ms hover notification comes from the platform's timer
+    EXPECT_TRUE(PumpUntil([&] { return TextPixels(Image(), hoverColour) > 20; }, 3000)) << "no hover";
   }
-  void Leave() {
+  void Leave(COLORREF colourAfter) {
     MouseMove(host().m_hWnd, CPoint(300, 250));
-    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(PumpUntil([&] { return TextPixels(Image(), colourAfter) > 20; }, 3000)) << "no leave";
   }
 
   RecordingLink link;
@@ -113,22 +116,20 @@ TEST_F(HyperLinkWindowTest, ItDrawsInTheLinkTheHoverAndTheVisitedColour) {
   EXPECT_EQ(TextPixels(image, red) + TextPixels(image, purple), 0);
   EXPECT_GT(UnderlinePixels(image, blue), 40) << "underlined by default";
 
-  Hover();
+  Hover(red);
   image = Image();
-  EXPECT_GT(TextPixels(image, red), 20) << "hovered";
-  EXPECT_EQ(TextPixels(image, blue), 0);
+  EXPECT_EQ(TextPixels(image, blue), 0) << "hovered";
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
 
-  Leave();
+  Leave(blue);
   image = Image();
-  EXPECT_GT(TextPixels(image, blue), 20) << "the mouse left";
-  EXPECT_EQ(TextPixels(image, red), 0);
+  EXPECT_EQ(TextPixels(image, red), 0) << "the mouse left";
 
   link.SetLinkUrl(L"http://example.org/");
   Click(link.m_hWnd, CPoint(5, 5));
-  Leave();
+  ASSERT_EQ(link.launches.size(), 1u);
+  Leave(purple);  // visited after the launch, though the shell failed
   image = Image();
-  EXPECT_GT(TextPixels(image, purple), 20) << "visited after the launch, though the shell failed";
   EXPECT_EQ(TextPixels(image, blue), 0);
 }
 
@@ -175,9 +176,9 @@ TEST_F(HyperLinkWindowTest, UnderlineAndFocusAreTheHostsChoice) {
   const COLORREF blue = RGB(0, 0, 255);
   link.UnderlineAlways(FALSE);
   EXPECT_EQ(UnderlinePixels(Image(), blue), 0);
-  Hover();
+  Hover(RGB(255, 0, 0));
   EXPECT_EQ(UnderlinePixels(Image(), RGB(255, 0, 0)), 0) << "no line in any state";
-  Leave();
+  Leave(blue);
 
   // The focus rectangle is dotted around the whole control.
   WindowImage before = Image();
