@@ -11,6 +11,13 @@ EdgeMetrics PickerEdgeMetrics() {
   return m;
 }
 
+HINSTANCE PanelkitModule() {
+  HMODULE module = NULL;
+  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&PanelkitModule), &module);
+  return module;
+}
+
 Size ScreenSize() { return Size{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
 BOOL CreateMessageFont(CFont& font) {

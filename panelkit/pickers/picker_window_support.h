@@ -22,6 +22,9 @@ EdgeMetrics PickerEdgeMetrics();
 // The primary screen's size, which popups keep inside.
 Size ScreenSize();
 
+// panelkit.dll itself, whose resources the controls use.
+HINSTANCE PanelkitModule();
+
 // The system's message font, which popups write their texts in.
 BOOL CreateMessageFont(CFont& font);
 

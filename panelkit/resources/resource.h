@@ -8,3 +8,6 @@
 #define IDC_SETTINGS_CAPTION 1009
 #define IDC_SETTINGS_TREE 1010
 #define IDC_SETTINGS_HELP 1011
+
+// The colour-scheme combo box's bitmap: 43 schemes of 256 pixels, one a row.
+#define IDB_COLOUR_SCHEMES 234

@@ -4,6 +4,7 @@
 #include <panelkit/export.h>
 #include <panelkit/colour_picker.h>
 #include <panelkit/layout_picker.h>
+#include <panelkit/colour_scheme.h>
 #include <panelkit/hover_button.h>
 #include <panelkit/hyperlink.h>
 #include <panelkit/file_version_info.h>
