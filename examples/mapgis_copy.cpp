@@ -51,14 +51,17 @@ std::vector<Field> CopyFields(MapGis_Reader& reader, MapGis_Writer& writer) {
 }
 
 // The result of the first value that could not be read or written.
-MapGisLong CopyValues(MapGis_Reader& reader, MapGis_Writer& writer, const std::vector<Field>& fields, int from,
-                      int to) {
+MapGisLong CopyValues(MapGis_Reader& reader, MapGis_Writer& writer, const std::vector<Field>& fields,
+                      int from, int to) {
   for (size_t f = 0; f < fields.size(); ++f) {
     // The value buffer holds the field's raw bytes, whatever its type.
     void* bytes = reader.ReadBinareyAttribute(from, static_cast<int>(f));
     MapGisLong read = reader.GetLastValueResult();
     if (read != kSuccess) return read;
-    if (bytes != nullptr && !writer.WriteBinareyAttribute(to, static_cast<int>(f), bytes)) return kOutOfMemory;
+    // A value read gives its bytes; the writer refuses them only without memory.
+    if (bytes != nullptr && !writer.WriteBinareyAttribute(to, static_cast<int>(f), bytes)) {
+      return kOutOfMemory;
+    }
   }
   return kSuccess;
 }

@@ -34,8 +34,8 @@ cut_file() { head -c "$2" "$1" >"$3"; }
 expect 0 'point 2: note' "$bin/mapgis-dump" "$samples/cities.WT"
 expect 0 'polygon 0: area' "$bin/mapgis-dump" "$samples/landuse.WP" --codepage 936
 expect 0 'features written' "$bin/mapgis-copy" "$samples/landuse.WP" "$work/copy.WP"
-diff <("$bin/mapgis-dump" "$samples/landuse.WP" | tail -n +2) <("$bin/mapgis-dump" "$work/copy.WP" | tail -n +2) \
-  >/dev/null || fail "the copy of landuse.WP reads back differently"
+diff <("$bin/mapgis-dump" "$samples/landuse.WP" | tail -n +2) \
+  <("$bin/mapgis-dump" "$work/copy.WP" | tail -n +2) >/dev/null || fail "the copy of landuse.WP reads back differently"
 
 # Code pages the library cannot convert, and arguments that are not numbers.
 for page in 12345 abc 936x ''; do

@@ -30,18 +30,7 @@ namespace {
 // object handed out, or its failure code, with nothing.
 template <typename Object, typename Load>
 int32_t MakeAndLoad(Object** out, Load load) {
-  if (out == nullptr) return MapGis::kOutOfRange;
-  *out = nullptr;
-  Object* object = new (std::nothrow) Object;
-  if (object == nullptr) return MapGis::kOutOfMemory;
-  int32_t result = load(*object);
-  // Counts come from the files' heads; only the result codes are failures.
-  if (result >= MapGis::kBadHead && result <= MapGis::kPartlyStored) {
-    delete object;
-    return result;
-  }
-  *out = object;
-  return result;
+  return terralith::c_api::HandOut(new (std::nothrow) Object, out, load, terralith::c_api::IsCount);
 }
 
 }  // namespace

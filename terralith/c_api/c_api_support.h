@@ -13,6 +13,7 @@
 #include "terralith/geometry.h"
 #include "terralith/legend.h"
 #include "terralith/records.h"
+#include "terralith/results.h"
 #include "terralith/terralith_c.h"
 
 namespace terralith::c_api {
@@ -78,6 +79,29 @@ const typename Record<C>::type* Cpp(const C* record) {
 inline MapGis::Geometry* Writable(const terralith_geometry* g) {
   return const_cast<MapGis::Geometry*>(Cpp(g));
 }
+
+// Hands out `object` through *out when `run` on it gives a result that
+// `succeeded` accepts; otherwise releases it and hands out null. The result
+// is run's, or -9999 when there is no object, -9983 when there is no *out.
+template <typename Object, typename Run, typename Succeeded>
+int32_t HandOut(Object* object, Object** out, Run run, Succeeded succeeded) {
+  if (out == nullptr) {
+    delete object;
+    return MapGis::kOutOfRange;
+  }
+  *out = nullptr;
+  if (object == nullptr) return MapGis::kOutOfMemory;
+  int32_t result = run(*object);
+  if (!succeeded(result)) {
+    delete object;
+    return result;
+  }
+  *out = object;
+  return result;
+}
+inline bool IsSuccess(int32_t result) { return result == MapGis::kSuccess; }
+// Counts come from the files' heads; only the result codes are failures.
+inline bool IsCount(int32_t result) { return result < MapGis::kBadHead || result > MapGis::kPartlyStored; }
 
 // UTF-8 names to wide text (bytes that are not UTF-8 become U+FFFD); empty
 // when memory runs out.

@@ -35,8 +35,6 @@ constexpr int32_t kDoesNotFit = MapGis::kOutOfRange;
 
 template <typename Path>
 int32_t Open(const Path* path, int readerKind, terralith_reader** out) {
-  if (out == nullptr) return kDoesNotFit;
-  *out = nullptr;
   terralith_reader* r = nullptr;
   switch (readerKind) {
     case TERRALITH_PLAIN_READER: r = new (std::nothrow) terralith_reader{}; break;
@@ -46,16 +44,14 @@ int32_t Open(const Path* path, int readerKind, terralith_reader** out) {
     case TERRALITH_MEM_READER:
       r = new (std::nothrow) terralith_reader{decltype(r->reader)(std::in_place_index<2>)};
       break;
-    default: return MapGis::kBadSignature;
+    default:
+      if (out != nullptr) *out = nullptr;
+      return MapGis::kBadSignature;
   }
-  if (r == nullptr) return MapGis::kOutOfMemory;
-  int32_t result = Visit(r, [&](auto& reader) { return static_cast<int32_t>(reader.Open(path)); });
-  if (result != MapGis::kSuccess) {
-    delete r;
-    return result;
-  }
-  *out = r;
-  return result;
+  auto open = [&](terralith_reader& opened) {
+    return Visit(&opened, [&](auto& reader) { return static_cast<int32_t>(reader.Open(path)); });
+  };
+  return terralith::c_api::HandOut(r, out, open, terralith::c_api::IsSuccess);
 }
 
 }  // namespace

@@ -16,17 +16,9 @@ namespace {
 
 template <typename Path>
 int32_t Create(const Path* path, int kind, terralith_writer** out) {
-  if (out == nullptr) return MapGis::kOutOfRange;
-  *out = nullptr;
-  terralith_writer* w = new (std::nothrow) terralith_writer;
-  if (w == nullptr) return MapGis::kOutOfMemory;
-  int32_t result = w->writer.Create(path, kind);
-  if (result != MapGis::kSuccess) {
-    delete w;
-    return result;
-  }
-  *out = w;
-  return result;
+  auto create = [&](terralith_writer& w) { return static_cast<int32_t>(w.writer.Create(path, kind)); };
+  using terralith::c_api::HandOut;
+  return HandOut(new (std::nothrow) terralith_writer, out, create, terralith::c_api::IsSuccess);
 }
 
 }  // namespace

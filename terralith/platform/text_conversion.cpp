@@ -76,11 +76,18 @@ MapGisLong Deliver(const Text& text, typename Text::value_type* out, int capacit
   return static_cast<MapGisLong>(text.size());
 }
 
-// The converters may run out of memory; no exception leaves the library.
-template <typename Convert>
-MapGisLong Guarded(Convert convert) {
+// The steps every conversion shares: the input measured, the code page
+// chosen and known, the text converted by `convert` (from the input's length
+// and the code page) and handed over. The converters may run out of memory;
+// no exception leaves the library.
+template <typename In, typename Out, typename Convert>
+MapGisLong Run(const In* text, int length, unsigned codePage, Out* out, int capacity, Convert convert) {
+  size_t n = 0;
+  if (!Measure(text, length, &n)) return MapGis::kOutOfRange;
+  unsigned cp = Chosen(codePage);
+  if (!CodePageAvailable(cp)) return MapGis::kBadSignature;
   try {
-    return convert();
+    return Deliver(convert(n, cp), out, capacity);
   } catch (const std::bad_alloc&) {
     return MapGis::kOutOfMemory;
   }
@@ -96,43 +103,28 @@ using namespace terralith::platform;
 bool IsCodePageSupported(unsigned codePage) { return CodePageAvailable(Chosen(codePage)); }
 
 MapGisLong StoredTextToUtf8(const char* text, int length, unsigned codePage, char* out, int capacity) {
-  size_t n = 0;
-  if (!Measure(text, length, &n)) return kOutOfRange;
-  unsigned cp = Chosen(codePage);
-  if (!CodePageAvailable(cp)) return kBadSignature;
-  return Guarded([&] {
+  return Run(text, length, codePage, out, capacity, [&](size_t n, unsigned cp) {
     std::wstring wide = ToWide(text, n, cp);
-    return Deliver(ToNarrow(wide.data(), wide.size(), kUtf8), out, capacity);
+    return ToNarrow(wide.data(), wide.size(), kUtf8);
   });
 }
 
 MapGisLong Utf8ToStoredText(const char* utf8, int length, unsigned codePage, char* out, int capacity) {
-  size_t n = 0;
-  if (!Measure(utf8, length, &n)) return kOutOfRange;
-  unsigned cp = Chosen(codePage);
-  if (!CodePageAvailable(cp)) return kBadSignature;
-  return Guarded([&] {
+  return Run(utf8, length, codePage, out, capacity, [&](size_t n, unsigned cp) {
     std::wstring wide = ToWide(utf8, n, kUtf8);
-    return Deliver(ToNarrow(wide.data(), wide.size(), cp), out, capacity);
+    return ToNarrow(wide.data(), wide.size(), cp);
   });
 }
 
 MapGisLong StoredTextToUtf16(const char* text, int length, unsigned codePage, char16_t* out, int capacity) {
-  size_t n = 0;
-  if (!Measure(text, length, &n)) return kOutOfRange;
-  unsigned cp = Chosen(codePage);
-  if (!CodePageAvailable(cp)) return kBadSignature;
-  return Guarded([&] { return Deliver(WideToUtf16(ToWide(text, n, cp)), out, capacity); });
+  return Run(text, length, codePage, out, capacity,
+             [&](size_t n, unsigned cp) { return WideToUtf16(ToWide(text, n, cp)); });
 }
 
 MapGisLong Utf16ToStoredText(const char16_t* utf16, int length, unsigned codePage, char* out, int capacity) {
-  size_t n = 0;
-  if (!Measure(utf16, length, &n)) return kOutOfRange;
-  unsigned cp = Chosen(codePage);
-  if (!CodePageAvailable(cp)) return kBadSignature;
-  return Guarded([&] {
+  return Run(utf16, length, codePage, out, capacity, [&](size_t n, unsigned cp) {
     std::wstring wide = Utf16ToWide(utf16, n);
-    return Deliver(ToNarrow(wide.data(), wide.size(), cp), out, capacity);
+    return ToNarrow(wide.data(), wide.size(), cp);
   });
 }
 

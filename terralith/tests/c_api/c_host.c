@@ -1,6 +1,7 @@
 /* A host written in C89 against <terralith/terralith_c.h> alone: it reads
  * every kind of sample with the readers that read it, checks what it reads,
- * writes a line file with attributes and reads it back.
+ * writes a line file with attributes and reads it back, and loads a colour
+ * library, a legend and a project that it writes byte by byte.
  *
  *   c_host SAMPLES_FOLDER OUTPUT_FILE
  *
@@ -229,6 +230,105 @@ static void write_and_read_back(const char* output) {
   terralith_geometry_destroy(g);
 }
 
+/* ---- Colour library, legend and project, in files written here ---- */
+
+static void put32(unsigned char* at, long value) {
+  at[0] = (unsigned char)(value & 0xFF);
+  at[1] = (unsigned char)((value >> 8) & 0xFF);
+  at[2] = (unsigned char)((value >> 16) & 0xFF);
+  at[3] = (unsigned char)((value >> 24) & 0xFF);
+}
+
+static int write_file(const char* path, const unsigned char* bytes, size_t size) {
+  FILE* f = fopen(path, "wb");
+  int written = f != NULL && fwrite(bytes, 1, size, f) == size;
+  if (f != NULL) fclose(f);
+  return written;
+}
+
+/* Scratch files beside the output: the output's path with a suffix. */
+static const char* beside(const char* output, const char* suffix, char* path, size_t size) {
+  if (strlen(output) + strlen(suffix) + 1 > size) return "";
+  sprintf(path, "%s%s", output, suffix);
+  return path;
+}
+
+static void auxiliary_files(const char* output) {
+  static unsigned char bytes[1113 + 400];
+  char path[1024];
+  char name[512];
+  terralith_colorlib* library = NULL;
+  terralith_legend* legend = NULL;
+  terralith_project* project = NULL;
+  terralith_rgb rgb;
+  terralith_legend_item item;
+  terralith_pnt_style style;
+  double value1 = 0, value2 = 0;
+
+  /* One colour, its own amounts black 50 and cyan 100, no base inks. */
+  memset(bytes, 0, sizeof bytes);
+  memcpy(bytes, "PCOLOR 3", 8);
+  bytes[8] = 1;
+  bytes[156] = 50;
+  bytes[157] = 100;
+  check(write_file(beside(output, ".lib", path, sizeof path), bytes, 156 + 32), "write a colour library", 0);
+  check(terralith_colorlib_load(path, &library) == 1 && library != NULL, "load the colour library", 0);
+  if (library != NULL) {
+    check(terralith_colorlib_get_color_count(library) == 1, "colours", 0);
+    terralith_colorlib_get_rgb(library, 1, &rgb);
+    check(rgb.red == 124 && rgb.green == 205 && rgb.blue == 205, "colour 1", rgb.red);
+    terralith_colorlib_free(library);
+  }
+  remove(path);
+
+  /* One point entry whose style block starts with 7. */
+  memset(bytes, 0, sizeof bytes);
+  memcpy(bytes, "WMAP`D2>", 8);
+  put32(bytes + 12, 1);
+  bytes[16 + 256] = 1;
+  bytes[16 + 333] = 7;
+  check(write_file(beside(output, ".leg", path, sizeof path), bytes, 16 + 333 + 94), "write a legend", 0);
+  check(terralith_legend_open(path, &legend) == 1 && legend != NULL, "open the legend", 0);
+  if (legend != NULL) {
+    check(terralith_legend_get_count(legend) == 1, "entries", 0);
+    check(terralith_legend_get_info(legend, 0, &item, &style, NULL, NULL) == 1 && style.bytes[0] == 7,
+          "entry 0 and its style", style.bytes[0]);
+    check_code(terralith_legend_get_info(legend, 1, NULL, NULL, NULL, NULL), TERRALITH_OUT_OF_RANGE,
+               "entry 1");
+    terralith_legend_close(legend);
+  }
+  remove(path);
+
+  /* One line layer named "roads"; renamed and saved, it reads back changed. */
+  memset(bytes, 0, sizeof bytes);
+  memcpy(bytes, "WMAP`D2:", 8);
+  put32(bytes + 8, 9);
+  bytes[12] = 1;
+  put32(bytes + 12 + 738, 1113);
+  memcpy(bytes + 1113 + 2, "roads", 5);
+  check(write_file(beside(output, ".mpj", path, sizeof path), bytes, sizeof bytes), "write a project", 0);
+  check(terralith_project_load(path, &project) == 1 && project != NULL, "load the project", 0);
+  if (project != NULL) {
+    check(terralith_project_get_item(project, 0, name, sizeof name, &value1, &value2) == 3, "a line layer",
+          0);
+    check(strcmp(name, "roads") == 0, "its name", 0);
+    check(terralith_project_set_item(project, 0, "streets", 1.5, 2.5, 5) == 2, "now a polygon layer", 0);
+    check(terralith_project_save(project, path) == 1, "saved", 0);
+    terralith_project_free(project);
+    project = NULL;
+  }
+  check(terralith_project_load(path, &project) == 1 && project != NULL, "load it again", 0);
+  if (project != NULL) {
+    check(terralith_project_get_item(project, 0, name, sizeof name, &value1, &value2) == 5, "polygon layer",
+          0);
+    check(strcmp(name, "streets") == 0 && value1 == 1.5 && value2 == 2.5, "its name and values", 0);
+    terralith_project_free(project);
+  }
+  remove(path);
+  check_code(terralith_project_load(path, &project), TERRALITH_CANNOT_OPEN, "a removed project");
+  check(project == NULL, "no project for a missing file", 0);
+}
+
 static void conversions(void) {
   terralith_cmyk ink;
   terralith_rgb rgb;
@@ -268,6 +368,7 @@ int main(int argc, char** argv) {
   read_polygons(argv[1]);
   read_table(argv[1]);
   write_and_read_back(argv[2]);
+  auxiliary_files(argv[2]);
   conversions();
   remove(argv[2]);
   if (failures != 0) return 1;
