@@ -16,7 +16,9 @@
  * - No C++ exception, type or allocation crosses the interface. Each handle
  *   is released by its own function (terralith_reader_close, ...); geometries
  *   by terralith_geometry_destroy. Texts returned point into the library's
- *   buffers and stay valid as their functions say.
+ *   buffers and stay valid as their functions say. A handle passed in must be
+ *   one the library handed out and has not released; only the release
+ *   functions take null. A handle serves one thread at a time.
  * - Records cross as the byte-packed structures of the files, declared
  *   below with checks of their sizes.
  * - Paths are UTF-8 (or wide, in the _w forms); field and item names are
