@@ -4,7 +4,9 @@
 #     sample MapGIS file with the example host mapgis-dump;
 #  2. copies each sample through reader and writer with mapgis-copy and shows
 #     that the copy reads back the same;
-#  3. cross-builds Panelkit and writes a screenshot of the control gallery,
+#  3. prints `terralith info` for the sample map of samples/map and converts
+#     it, through its project file, to a GeoPackage and to GeoJSON files;
+#  4. cross-builds Panelkit and writes a screenshot of the control gallery,
 #     run under Wine on a virtual display, to build/gallery.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +32,16 @@ for f in samples/*.W?; do
     exit 1
   fi
 done
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs" --target terralith-cli
+terralith=build/release/tools/terralith
+echo "==== samples/map"
+"$terralith" info samples/map/map.MPJ samples/map/*.W?
+rm -rf build/sample-map.gpkg build/sample-map-geojson
+"$terralith" convert samples/map/map.MPJ build/sample-map.gpkg
+"$terralith" convert samples/map/map.MPJ build/sample-map-geojson -f GeoJSON
+echo "---- converted to build/sample-map.gpkg and build/sample-map-geojson/"
 
 cmake --preset windows-i686 >/dev/null
 cmake --build --preset windows-i686 -j "$jobs" --target panelkit-gallery

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: the native toolchain,
-# GoogleTest, MinGW-w64, 32-bit Wine and a virtual X display. Safe to re-run:
-# it installs only what is missing.
+# GoogleTest, MinGW-w64, 32-bit Wine, a virtual X display, and the GIS tool
+# chain. Safe to re-run: it installs only what is missing.
 set -euo pipefail
 
 SUDO=""
@@ -11,9 +11,12 @@ native="build-essential cmake ninja-build pkg-config googletest libgtest-dev lib
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
 fuzzing="clang libclang-rt-14-dev"
 windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick"
+# The GIS tool chain on Linux: the GDAL driver, the terralith command and
+# the programs its tests drive (ogrinfo and ogr2ogr, GeoPandas, QGIS).
+gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev"
 
 missing=""
-for p in $native $windows $fuzzing; do
+for p in $native $windows $fuzzing $gis; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 [ -x /usr/lib/wine/wine ] || missing="$missing wine32:i386"

@@ -14,7 +14,8 @@ cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
 
 # The optimised build without sanitizers that the README installs; its package
-# test builds ordinary hosts against it.
+# test builds ordinary hosts against it, and the GDAL driver's tests run
+# ogrinfo, ogr2ogr, GeoPandas and QGIS over the plugin installed from it.
 cmake --preset release
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"

@@ -1,0 +1,195 @@
+#include "dataset.h"
+
+#include <string.h>
+
+#include "cpl_conv.h"
+#include "cpl_string.h"
+#include "cpl_vsi.h"
+#include "read_layer.h"
+#include "terralith/fast_reader.h"
+#include "terralith/results.h"
+
+namespace mapgis_ogr {
+namespace {
+
+// The file kinds a head may name, with the signature that must go with each.
+struct KindSignature {
+  uint16_t kind;
+  char last;  // the eighth byte of "WMAP`D2?"
+};
+constexpr KindSignature kSignatures[] = {{0, '1'}, {1, '2'}, {2, '3'}, {4, '5'}, {7, '8'}};
+
+// The kind of a file whose head carries a matching signature, or -1.
+int KindOfHead(const GByte* head, int length) {
+  if (length < 20 || memcmp(head, "WMAP`D2", 7) != 0) return -1;
+  uint16_t kind = static_cast<uint16_t>(head[8] | (head[9] << 8));
+  for (const KindSignature& k : kSignatures) {
+    if (k.kind == kind && head[7] == static_cast<GByte>(k.last)) return kind;
+  }
+  return -1;
+}
+
+WriteKind KindOfExtension(const char* path) {
+  const char* ext = CPLGetExtension(path);
+  if (EQUAL(ext, "wt")) return WriteKind::kPoint;
+  if (EQUAL(ext, "wl")) return WriteKind::kLine;
+  if (EQUAL(ext, "wp")) return WriteKind::kPolygon;
+  if (EQUAL(ext, "wb")) return WriteKind::kTable;
+  return WriteKind::kUndecided;
+}
+
+const char* KindWords(WriteKind kind) {
+  switch (kind) {
+    case WriteKind::kPoint: return "points";
+    case WriteKind::kLine: return "lines";
+    case WriteKind::kPolygon: return "polygons";
+    case WriteKind::kTable: return "no geometry";
+    default: return "geometries of any kind";
+  }
+}
+
+bool EncodingOption(char** options, Encoding* encoding) {
+  const char* name = CSLFetchNameValueDef(options, "ENCODING", "CP936");
+  // Some bindings pass the option through even when their user gave none.
+  if (*name == 0 || EQUAL(name, "None")) name = "CP936";
+  if (ParseEncoding(name, encoding)) return true;
+  CPLError(CE_Failure, CPLE_IllegalArg, "ENCODING=%s is not an encoding this driver knows", name);
+  return false;
+}
+
+}  // namespace
+
+int Dataset::Identify(GDALOpenInfo* info) {
+  if (info->fpL == nullptr || STARTS_WITH(info->pszFilename, "/vsi")) return FALSE;
+  return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0;
+}
+
+GDALDataset* Dataset::Open(GDALOpenInfo* info) {
+  if (!Identify(info)) return nullptr;
+  if (info->eAccess == GA_Update) {
+    CPLError(CE_Failure, CPLE_NotSupported,
+             "%s: MapGIS files open read-only here; write a new file with ogr2ogr -f MapGIS", info->pszFilename);
+    return nullptr;
+  }
+  auto dataset = std::make_unique<Dataset>();
+  if (!EncodingOption(info->papszOpenOptions, &dataset->encoding_)) return nullptr;
+  ReadOptions options;
+  options.encoding = dataset->encoding_;
+
+  const int kind = KindOfHead(info->pabyHeader, info->nHeaderBytes);
+  std::vector<std::pair<LayerRole, std::string>> roles;
+  const std::string stem = CPLGetBasename(info->pszFilename);
+  switch (kind) {
+    case 0: roles.push_back({LayerRole::kLines, stem}); break;
+    case 1: roles.push_back({LayerRole::kPoints, stem}); break;
+    case 2: roles.push_back({LayerRole::kPolygons, stem}); break;
+    case 4:
+      roles.push_back({LayerRole::kArcs, stem + "_arcs"});
+      roles.push_back({LayerRole::kNodes, stem + "_nodes"});
+      break;
+    default: roles.push_back({LayerRole::kTable, stem}); break;
+  }
+  const std::wstring path = WidePath(info->pszFilename);
+  for (const auto& role : roles) {
+    auto reader = std::make_unique<MapGis::MapGis_FastReader>();
+    MapGisLong rc = reader->Open(path.c_str());
+    if (rc != MapGis::kSuccess) {
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, ResultWords(rc));
+      return nullptr;
+    }
+    dataset->layers_.push_back(std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
+  }
+  dataset->SetDescription(info->pszFilename);
+  return dataset.release();
+}
+
+GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType, char** options) {
+  if (bands != 0) {
+    CPLError(CE_Failure, CPLE_NotSupported, "MapGIS files hold vectors, not rasters");
+    return nullptr;
+  }
+  auto dataset = std::make_unique<Dataset>();
+  if (!EncodingOption(options, &dataset->encoding_)) return nullptr;
+  dataset->writing_ = true;
+  dataset->fileKind_ = KindOfExtension(name);
+  if (EQUAL(CPLGetExtension(name), "wn")) {
+    CPLError(CE_Failure, CPLE_NotSupported, "%s: network files are read, not written", name);
+    return nullptr;
+  }
+  // A name without a MapGIS extension is a folder that takes one file per layer.
+  dataset->folder_ = dataset->fileKind_ == WriteKind::kUndecided;
+  if (dataset->folder_) {
+    VSIStatBufL stat;
+    if (VSIStatL(name, &stat) == 0) {
+      if (!VSI_ISDIR(stat.st_mode)) {
+        CPLError(CE_Failure, CPLE_OpenFailed,
+                 "%s is neither a MapGIS file name (.WT, .WL, .WP, .WB) nor a folder", name);
+        return nullptr;
+      }
+    } else if (VSIMkdir(name, 0755) != 0) {
+      CPLError(CE_Failure, CPLE_OpenFailed, "the folder %s cannot be created", name);
+      return nullptr;
+    }
+  }
+  dataset->SetDescription(name);
+  return dataset.release();
+}
+
+OGRLayer* Dataset::GetLayer(int index) {
+  if (index < 0 || index >= GetLayerCount()) return nullptr;
+  return layers_[static_cast<size_t>(index)].get();
+}
+
+int Dataset::TestCapability(const char* capability) {
+  // A single file refuses a second layer in ICreateLayer, which says why.
+  if (EQUAL(capability, ODsCCreateLayer)) return writing_;
+  return FALSE;
+}
+
+OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* /*srs*/, OGRwkbGeometryType type,
+                                char** /*options*/) {
+  if (!writing_) {
+    CPLError(CE_Failure, CPLE_NotSupported, "%s was opened for reading", GetDescription());
+    return nullptr;
+  }
+  if (!folder_ && !layers_.empty()) {
+    CPLError(CE_Failure, CPLE_NotSupported,
+             "%s: a MapGIS file holds one layer; give a folder to write layer %s beside it", GetDescription(),
+             name);
+    return nullptr;
+  }
+  WriteKind kind = KindForGeometryType(type);
+  std::string path = GetDescription();
+  std::string layerName = name;
+  // A layer that says nothing of its geometry takes the kind of its first
+  // one; a file's own extension decides for it.
+  WriteKind fallback = WriteKind::kUndecided;
+  if (folder_) {
+    // The layer's name comes from the source: only its plain characters
+    // make the file name, so that it stays a file inside the folder.
+    std::string file = CPLLaunderForFilename(name, nullptr);
+    for (char& c : file) {
+      if (c == '/' || c == '\\' || c == ':') c = '_';
+    }
+    while (!file.empty() && file[0] == '.') file.erase(0, 1);
+    if (file.empty()) file = "layer";
+    path = CPLFormFilename(GetDescription(), file.c_str(), nullptr);
+    if (kind != WriteKind::kUndecided) path += ExtensionOf(kind);
+  } else {
+    layerName = CPLGetBasename(path.c_str());
+    if (kind != WriteKind::kUndecided && kind != fileKind_) {
+      CPLError(CE_Failure, CPLE_NotSupported, "%s holds %s; layer %s has %s", path.c_str(), KindWords(fileKind_),
+               name, KindWords(kind));
+      return nullptr;
+    }
+    kind = fileKind_;
+  }
+  // A folder layer of undecided kind gets its extension once the kind is known.
+  auto layer = std::make_unique<WriteLayer>(layerName, path, kind, fallback, WriteOptions{encoding_, {}});
+  if (folder_ && kind == WriteKind::kUndecided) layer->ExtensionFollowsKind();
+  if (!layer->Start()) return nullptr;
+  layers_.push_back(std::move(layer));
+  return layers_.back().get();
+}
+
+}  // namespace mapgis_ogr

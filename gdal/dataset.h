@@ -1,0 +1,44 @@
+#ifndef TERRALITH_GDAL_DATASET_H
+#define TERRALITH_GDAL_DATASET_H
+
+// A MapGIS dataset: one file opened for reading (one layer; a network file
+// two, its arcs and its nodes), or a file or folder being written (one file
+// per layer).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gdal_priv.h"
+#include "ogrsf_frmts.h"
+#include "text.h"
+#include "write_layer.h"
+
+namespace mapgis_ogr {
+
+class Dataset final : public GDALDataset {
+ public:
+  static int Identify(GDALOpenInfo* info);
+  static GDALDataset* Open(GDALOpenInfo* info);
+  static GDALDataset* Create(const char* name, int xSize, int ySize, int bands, GDALDataType type,
+                             char** options);
+
+  int GetLayerCount() override { return static_cast<int>(layers_.size()); }
+  OGRLayer* GetLayer(int index) override;
+  int TestCapability(const char* capability) override;
+
+ protected:
+  OGRLayer* ICreateLayer(const char* name, OGRSpatialReference* srs, OGRwkbGeometryType type,
+                         char** options) override;
+
+ private:
+  std::vector<std::unique_ptr<OGRLayer>> layers_;
+  bool writing_ = false;
+  bool folder_ = false;       // writing one file per layer into a folder
+  WriteKind fileKind_ = WriteKind::kUndecided;  // writing one file: the kind its extension names
+  Encoding encoding_;
+};
+
+}  // namespace mapgis_ogr
+
+#endif

@@ -1,0 +1,45 @@
+// The MapGIS vector driver: registration and what the driver declares of
+// itself (names, extensions, options, field types).
+
+#include "dataset.h"
+#include "gdal_priv.h"
+
+namespace {
+
+constexpr const char kOpenOptions[] =
+    "<OpenOptionList>"
+    "  <Option name='ENCODING' type='string' default='CP936' description='Code page of the texts in the file "
+    "(field names, values, notes): CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
+    "</OpenOptionList>";
+
+constexpr const char kCreationOptions[] =
+    "<CreationOptionList>"
+    "  <Option name='ENCODING' type='string' default='CP936' description='Code page that field names, values "
+    "and notes are written in: CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
+    "</CreationOptionList>";
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void RegisterOGRMapGIS() {
+  if (!GDAL_CHECK_VERSION("MapGIS driver")) return;
+  if (GDALGetDriverByName("MapGIS") != nullptr) return;
+
+  auto* driver = new GDALDriver();
+  driver->SetDescription("MapGIS");
+  driver->SetMetadataItem(GDAL_DCAP_VECTOR, "YES");
+  driver->SetMetadataItem(GDAL_DMD_LONGNAME, "MapGIS vector files (point, line, polygon, network, table)");
+  driver->SetMetadataItem(GDAL_DMD_EXTENSIONS, "wt wl wp wn wb");
+  driver->SetMetadataItem(GDAL_DMD_OPENOPTIONLIST, kOpenOptions);
+  driver->SetMetadataItem(GDAL_DMD_CREATIONOPTIONLIST, kCreationOptions);
+  driver->SetMetadataItem(GDAL_DCAP_CREATE, "YES");
+  driver->SetMetadataItem(GDAL_DCAP_CREATE_LAYER, "YES");
+  driver->SetMetadataItem(GDAL_DCAP_CREATE_FIELD, "YES");
+  driver->SetMetadataItem(GDAL_DMD_CREATIONFIELDDATATYPES,
+                          "Integer Integer64 Real String Date Time DateTime Binary IntegerList Integer64List "
+                          "RealList StringList");
+  driver->SetMetadataItem(GDAL_DMD_CREATIONFIELDDATASUBTYPES, "Boolean Int16 Float32");
+  driver->pfnIdentify = mapgis_ogr::Dataset::Identify;
+  driver->pfnOpen = mapgis_ogr::Dataset::Open;
+  driver->pfnCreate = mapgis_ogr::Dataset::Create;
+  GetGDALDriverManager()->RegisterDriver(driver);
+}

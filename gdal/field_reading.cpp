@@ -1,0 +1,119 @@
+#include "field_reading.h"
+
+#include <string.h>
+
+#include "terralith/codepage.h"
+#include "terralith/records.h"
+
+namespace mapgis_ogr {
+namespace {
+
+void SetType(OGRFieldDefn& field, int type, int width, int extraWord, int extraByte) {
+  switch (type) {
+    case MapGis::kFieldString:
+    case MapGis::kFieldText:
+      field.SetType(OFTString);
+      // Every character takes at least one stored byte.
+      field.SetWidth(width > 0 ? width : 0);
+      break;
+    case MapGis::kFieldByte:
+    case MapGis::kFieldLong:
+      field.SetType(OFTInteger);
+      break;
+    case MapGis::kFieldShort:
+      field.SetType(OFTInteger);
+      field.SetSubType(OFSTInt16);
+      break;
+    case MapGis::kFieldFloat:
+    case MapGis::kFieldDouble:
+      field.SetType(OFTReal);
+      if (type == MapGis::kFieldFloat) field.SetSubType(OFSTFloat32);
+      // Maps keep the display width in the extra word and the decimals in
+      // the extra byte; kept when they make sense.
+      if (extraWord > 0 && extraWord <= 64 && extraByte >= 0 && extraByte < extraWord) {
+        field.SetWidth(extraWord);
+        field.SetPrecision(extraByte);
+      }
+      break;
+    case MapGis::kFieldBool:
+      field.SetType(OFTInteger);
+      field.SetSubType(OFSTBoolean);
+      break;
+    case MapGis::kFieldDate: field.SetType(OFTDate); break;
+    case MapGis::kFieldTime: field.SetType(OFTTime); break;
+    default: field.SetType(OFTBinary); break;
+  }
+}
+
+void FillDate(OGRFeature* feature, int i, const uint8_t* b) {
+  int year = static_cast<int16_t>(b[0] | (b[1] << 8));
+  int month = b[2], day = b[3];
+  if (year <= 0 || month < 1 || month > 12 || day < 1 || day > 31) return;  // no date stored
+  feature->SetField(i, year, month, day);
+}
+
+void FillTime(OGRFeature* feature, int i, const uint8_t* b) {
+  int hour = b[0], minute = b[1];
+  double second;
+  memcpy(&second, b + 2, sizeof second);
+  if (hour > 23 || minute > 59 || !(second >= 0.0 && second < 61.0)) return;
+  feature->SetField(i, 0, 0, 0, hour, minute, static_cast<float>(second), 0);
+}
+
+}  // namespace
+
+void FieldReader::Describe(MapGis::MapGis_FastReader& reader, const Encoding& encoding, OGRFeatureDefn* defn) {
+  encoding_ = encoding;
+  firstField_ = defn->GetFieldCount();
+  fields_.clear();
+  // Field names come to the driver as wide text from the file's code page.
+  MapGis::SetThreadCodePage(encoding.codePage);
+  MapGisLong count = reader.GetFieldCount();
+  MapGisLong records = reader.GetRecordCount();
+  if (count <= 0 || records < 0) return;
+  records_ = records;
+  for (int f = 0; f < count; ++f) {
+    wchar_t name[64] = {0};
+    int width = 0, extraWord = 0, extraByte = 0;
+    int type = reader.GetFieldInfo(f, name, &width, &extraWord, &extraByte);
+    std::string utf8 = WideToUtf8(name);
+    // Two fields of one name would make the second unreachable by name.
+    std::string unique = utf8;
+    for (int k = 1; defn->GetFieldIndex(unique.c_str()) >= 0; ++k) unique = utf8 + "_" + std::to_string(k);
+    OGRFieldDefn field(unique.c_str(), OFTString);
+    SetType(field, type, width, extraWord, extraByte);
+    defn->AddFieldDefn(&field);
+    fields_.push_back({type, width});
+  }
+}
+
+void FieldReader::Fill(MapGis::MapGis_FastReader& reader, int record, OGRFeature* feature) const {
+  if (record < 0 || record >= records_) return;
+  for (size_t k = 0; k < fields_.size(); ++k) {
+    const int f = static_cast<int>(k);
+    const int i = firstField_ + f;
+    switch (fields_[k].type) {
+      case MapGis::kFieldString:
+      case MapGis::kFieldText:
+        feature->SetField(i, ToUtf8(reader.ReadStringAttribute(record, f), encoding_).c_str());
+        break;
+      case MapGis::kFieldByte: feature->SetField(i, reader.ReadByteAttribute(record, f)); break;
+      case MapGis::kFieldShort: feature->SetField(i, reader.ReadShortAttribute(record, f)); break;
+      case MapGis::kFieldLong: feature->SetField(i, static_cast<int>(reader.ReadLongAttribute(record, f))); break;
+      case MapGis::kFieldFloat: feature->SetField(i, static_cast<double>(reader.ReadFloatAttribute(record, f))); break;
+      case MapGis::kFieldDouble: feature->SetField(i, reader.ReadDoubleAttribute(record, f)); break;
+      case MapGis::kFieldBool: feature->SetField(i, reader.ReadBoolAttribute(record, f) ? 1 : 0); break;
+      case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDateAttribute(record, f).bytes); break;
+      case MapGis::kFieldTime: FillTime(feature, i, reader.ReadTimeAttribute(record, f).bytes); break;
+      default: {
+        const void* bytes = reader.ReadBinareyAttribute(record, f);
+        if (bytes != nullptr && fields_[k].width > 0) {
+          feature->SetField(i, fields_[k].width, static_cast<const GByte*>(bytes));
+        }
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace mapgis_ogr

@@ -1,0 +1,258 @@
+#include "read_layer.h"
+
+#include <algorithm>
+
+#include "terralith/geometry.h"
+#include "terralith/records.h"
+#include "terralith/results.h"
+
+namespace mapgis_ogr {
+namespace {
+
+// Warnings about single features beyond this many per layer are summed up in one.
+constexpr int kMaxFeatureWarnings = 20;
+
+// The field that carries a point's note text.
+constexpr const char* kNoteField = "NOTE_TEXT";
+
+OGRwkbGeometryType GeometryTypeOf(LayerRole role) {
+  switch (role) {
+    case LayerRole::kPoints:
+    case LayerRole::kNodes: return wkbPoint;
+    case LayerRole::kLines:
+    case LayerRole::kArcs: return wkbLineString;
+    case LayerRole::kPolygons: return wkbMultiPolygon;
+    case LayerRole::kTable: return wkbNone;
+  }
+  return wkbNone;
+}
+
+// The attribute table of each role, by the kind of what it describes.
+int TableKindOf(LayerRole role) {
+  switch (role) {
+    case LayerRole::kPoints:
+    case LayerRole::kNodes: return 1;
+    case LayerRole::kLines:
+    case LayerRole::kArcs: return 0;
+    case LayerRole::kPolygons: return 2;
+    case LayerRole::kTable: return 7;
+  }
+  return 7;
+}
+
+}  // namespace
+
+ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRole role, const std::string& name,
+                     const ReadOptions& options)
+    : reader_(std::move(reader)), role_(role), options_(options), defn_(new OGRFeatureDefn(name.c_str())),
+      geometry_(MapGis::CreateGeometry()) {
+  SetDescription(defn_->GetName());
+  defn_->Reference();
+  defn_->SetGeomType(GeometryTypeOf(role));
+  if (role != LayerRole::kTable && defn_->GetGeomFieldCount() > 0) {
+    defn_->GetGeomFieldDefn(0)->SetSpatialRef(options_.srs);
+  }
+  if (options_.srs != nullptr) options_.srs->Reference();
+
+  reader_->SetAttributeType(TableKindOf(role));
+  if (role == LayerRole::kPoints) {
+    OGRFieldDefn note(kNoteField, OFTString);
+    defn_->AddFieldDefn(&note);
+    noteField_ = 0;
+  }
+  fields_.Describe(*reader_, options_.encoding, defn_);
+
+  int count = 0;
+  switch (role) {
+    case LayerRole::kPoints:
+    case LayerRole::kNodes: reader_->GetPointCount(&count); break;
+    case LayerRole::kLines:
+    case LayerRole::kArcs: reader_->GetArcCount(&count); break;
+    case LayerRole::kPolygons: reader_->GetPolygonCount(&count); break;
+    case LayerRole::kTable: {
+      MapGisLong records = reader_->GetRecordCount();
+      count = records > 0 ? records : 0;
+      break;
+    }
+  }
+  count_ = count;
+}
+
+ReadLayer::~ReadLayer() {
+  if (warnings_ > kMaxFeatureWarnings) {
+    CPLError(CE_Warning, CPLE_AppDefined, "%s: %d more features were broken (not reported one by one)",
+             defn_->GetName(), warnings_ - kMaxFeatureWarnings);
+  }
+  MapGis::DestroyGeometry(geometry_);
+  if (options_.srs != nullptr) options_.srs->Release();
+  defn_->Release();
+}
+
+void ReadLayer::WarnBroken(int index, const char* what) {
+  if (++warnings_ <= kMaxFeatureWarnings) {
+    CPLError(CE_Warning, CPLE_AppDefined, "%s: feature %d: %s; its geometry is left empty", defn_->GetName(),
+             index, what);
+  }
+}
+
+void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
+  MapGis::EmptyGeometry(geometry_);
+  OGRGeometry* made = nullptr;
+  switch (role_) {
+    case LayerRole::kPoints:
+    case LayerRole::kNodes: {
+      MapGis::MAPGIS_PntInfo point;
+      reader_->ReadPointInfo(index, &point, nullptr);
+      made = PointFrom(point.x, point.y, options_.scale).release();
+      break;
+    }
+    case LayerRole::kLines:
+    case LayerRole::kArcs: {
+      MapGisLong rc = reader_->ReadArcInfo(index, nullptr, geometry_);
+      if (rc == MapGis::kSuccess) {
+        made = LineFrom(*geometry_, options_.scale).release();
+      } else {
+        WarnBroken(index, ResultWords(rc));
+        made = new OGRLineString();
+      }
+      break;
+    }
+    case LayerRole::kPolygons: {
+      MapGisLong rc = reader_->ReadPolygonInfo(index, nullptr, geometry_);
+      // A deleted arc in the list leaves the rest of the polygon standing.
+      if (rc == MapGis::kSuccess || rc == MapGis::kDeleted) {
+        int dropped = 0;
+        auto polygon = PolygonFrom(*geometry_, options_.scale, &dropped);
+        if (polygon->IsEmpty()) {
+          WarnBroken(index, "the polygon has no ring of three or more points");
+        } else if (dropped > 0) {
+          if (++warnings_ <= kMaxFeatureWarnings) {
+            CPLError(CE_Warning, CPLE_AppDefined, "%s: feature %d: %d ring(s) of fewer than three points left out",
+                     defn_->GetName(), index, dropped);
+          }
+        }
+        made = polygon.release();
+      } else {
+        WarnBroken(index, ResultWords(rc));
+        made = new OGRMultiPolygon();
+      }
+      break;
+    }
+    case LayerRole::kTable: return;
+  }
+  made->assignSpatialReference(options_.srs);
+  feature->SetGeometryDirectly(made);
+}
+
+ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
+  *out = nullptr;
+  if (index < 0 || index >= count_) return Outcome::kFailed;
+  // The record alone first: it says whether the feature is there at all,
+  // and a file whose records cannot be read ends the layer.
+  MapGisLong rc = ReadRecordOnly(index);
+  // A polygon whose arc list is empty or broken is still a feature.
+  if (role_ == LayerRole::kPolygons && (rc == MapGis::kBadArcList || rc == MapGis::kBadHead)) rc = MapGis::kSuccess;
+  if (rc == MapGis::kDeleted) return Outcome::kDeleted;
+  if (rc != MapGis::kSuccess) {
+    CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s", defn_->GetName(), index,
+             ResultWords(rc));
+    return Outcome::kFailed;
+  }
+
+  auto feature = std::make_unique<OGRFeature>(defn_);
+  feature->SetFID(index);
+  AddGeometry(index, feature.get());
+  if (noteField_ >= 0) {
+    char note[260] = {0};
+    if (reader_->GetNoteInfo(index, note) == MapGis::kSuccess && note[0] != 0) {
+      feature->SetField(noteField_, ToUtf8(note, options_.encoding).c_str());
+    }
+  }
+  fields_.Fill(*reader_, index, feature.get());
+  *out = feature.release();
+  return Outcome::kFeature;
+}
+
+OGRFeature* ReadLayer::GetNextFeature() {
+  while (next_ < count_) {
+    OGRFeature* feature = nullptr;
+    Outcome outcome = Read(next_++, &feature);
+    if (outcome == Outcome::kFailed) {
+      next_ = count_;
+      return nullptr;
+    }
+    if (outcome == Outcome::kDeleted) continue;
+    if ((m_poFilterGeom == nullptr || FilterGeometry(feature->GetGeometryRef())) &&
+        (m_poAttrQuery == nullptr || m_poAttrQuery->Evaluate(feature))) {
+      return feature;
+    }
+    delete feature;
+  }
+  return nullptr;
+}
+
+OGRFeature* ReadLayer::GetFeature(GIntBig fid) {
+  if (fid < 0 || fid >= count_) return nullptr;
+  OGRFeature* feature = nullptr;
+  Read(static_cast<int>(fid), &feature);
+  return feature;
+}
+
+MapGisLong ReadLayer::ReadRecordOnly(int index) {
+  switch (role_) {
+    case LayerRole::kPoints:
+    case LayerRole::kNodes: return reader_->ReadPointInfo(index, nullptr, nullptr);
+    case LayerRole::kLines:
+    case LayerRole::kArcs: return reader_->ReadArcInfo(index, nullptr, nullptr);
+    case LayerRole::kPolygons: return reader_->ReadPolygonInfo(index, nullptr, nullptr);
+    case LayerRole::kTable: break;
+  }
+  return MapGis::kSuccess;
+}
+
+OGRErr ReadLayer::SetNextByIndex(GIntBig index) {
+  // Indexes count features in use: only a file without deleted ones maps
+  // them straight to feature indexes.
+  if (!Filtered()) GetFeatureCount(TRUE);
+  if (Filtered() || deleted_ != 0) return OGRLayer::SetNextByIndex(index);
+  if (index < 0 || index > count_) return OGRERR_FAILURE;
+  next_ = static_cast<int>(index);
+  return OGRERR_NONE;
+}
+
+GIntBig ReadLayer::GetFeatureCount(int force) {
+  if (Filtered()) return OGRLayer::GetFeatureCount(force);
+  if (deleted_ < 0) {
+    // The head counts deleted records too; their status bytes are in the
+    // record arrays the reader holds, so counting them reads no geometry.
+    deleted_ = 0;
+    for (int i = 0; i < count_; ++i) {
+      if (ReadRecordOnly(i) == MapGis::kDeleted) ++deleted_;
+    }
+  }
+  return count_ - deleted_;
+}
+
+OGRErr ReadLayer::GetExtent(OGREnvelope* extent, int force) {
+  if (role_ == LayerRole::kTable) return OGRERR_FAILURE;
+  double xMin, yMin, xMax, yMax;
+  reader_->GetExtentInfo(&xMin, &yMin, &xMax, &yMax);
+  // A file without features keeps the writer's reversed start values.
+  if (!(xMin <= xMax && yMin <= yMax)) return force ? OGRLayer::GetExtent(extent, force) : OGRERR_FAILURE;
+  double x0 = options_.scale.ToReported(xMin), x1 = options_.scale.ToReported(xMax);
+  double y0 = options_.scale.ToReported(yMin), y1 = options_.scale.ToReported(yMax);
+  extent->MinX = std::min(x0, x1);
+  extent->MaxX = std::max(x0, x1);
+  extent->MinY = std::min(y0, y1);
+  extent->MaxY = std::max(y0, y1);
+  return OGRERR_NONE;
+}
+
+int ReadLayer::TestCapability(const char* capability) {
+  if (EQUAL(capability, OLCRandomRead) || EQUAL(capability, OLCStringsAsUTF8)) return TRUE;
+  if (EQUAL(capability, OLCFastFeatureCount) || EQUAL(capability, OLCFastSetNextByIndex)) return !Filtered();
+  if (EQUAL(capability, OLCFastGetExtent)) return role_ != LayerRole::kTable;
+  return FALSE;
+}
+
+}  // namespace mapgis_ogr

@@ -1,0 +1,110 @@
+// make-gdal-fixtures: writes, byte by byte, the MapGIS files the driver's
+// tests read and that the writer does not make.
+//
+//   make-gdal-fixtures FOLDER
+//
+//   network.WN   a network: 3 nodes and 2 arcs, with an arc and a node table
+//   rings.WP     polygon 0: two areas, each with a hole; polygon 1: an arc
+//                list naming an arc the file lacks; polygon 2: deleted;
+//                polygon 3: a ring of two points beside a sound one
+
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "attribute_table_image.h"
+#include "vector_file_image.h"
+
+using namespace terralith::testing;
+
+namespace {
+
+// GB2312 bytes of the texts used here.
+const std::string kName = "\xC3\xFB\xB3\xC6";      // 名称
+const std::string kLength = "\xB3\xA4\xB6\xC8";    // 长度
+const std::string kNumber = "\xB1\xE0\xBA\xC5";    // 编号
+const std::string kMainRoad = "\xD6\xF7\xB8\xC9\xB5\xC0";  // 主干道
+const std::string kBranch = "\xD6\xA7\xCF\xDF";    // 支线
+const std::string kTwoLakes = "\xCB\xAB\xBA\xFE";  // 双湖
+
+bool Save(const VectorFileImage& image, const std::string& path) {
+  std::vector<uint8_t> bytes = image.Build().data();
+  FILE* f = fopen(path.c_str(), "wb");
+  bool ok = f != nullptr && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f != nullptr) ok = fclose(f) == 0 && ok;
+  if (ok) printf("%s\n", path.c_str());
+  return ok;
+}
+
+bool WriteNetwork(const std::string& folder) {
+  VectorFileImage image(4);
+  std::vector<uint8_t> style(94, 0);
+  image.AddNode(0, 0, style);
+  image.AddNode(100, 0, style);
+  image.AddNode(100, 50, style);
+  image.AddLine({{0, 0}, {50, 10}, {100, 0}});
+  image.AddLine({{100, 0}, {100, 50}});
+  image.counts.nodeCount = 3;
+
+  AttributeTableImage arcs;
+  arcs.AddField(kName, 0, 8);
+  arcs.AddField(kLength, 5, 8);
+  const std::string names[] = {kMainRoad, kBranch};
+  const double lengths[] = {102.0, 50.0};
+  for (int i = 0; i < 2; ++i) {
+    int r = arcs.AddRecord();
+    arcs.SetText(r, 0, names[i]);
+    arcs.Set(r, 1, lengths[i]);
+  }
+  AttributeTableImage nodes;
+  nodes.AddField(kNumber, 3, 4);
+  for (int i = 0; i < 3; ++i) nodes.Set(nodes.AddRecord(), 0, int32_t(10 + i));
+  image.section(2).PutRaw(arcs.Build().data().data(), arcs.Build().data().size());
+  image.section(5).PutRaw(nodes.Build().data().data(), nodes.Build().data().size());
+  image.extent[0] = 0, image.extent[1] = 0, image.extent[2] = 100, image.extent[3] = 50;
+  return Save(image, folder + "/network.WN");
+}
+
+std::vector<XY> Box(double x0, double y0, double x1, double y1, bool clockwise) {
+  std::vector<XY> ring = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+  if (!clockwise) std::vector<XY>(ring.rbegin(), ring.rend()).swap(ring);
+  return ring;
+}
+
+bool WriteRings(const std::string& folder) {
+  VectorFileImage image(2);
+  // Two areas with a hole each, stored as MapGIS keeps them: one list, the
+  // first ring outer, every later ring after a 0.
+  image.AddLine(Box(0, 0, 10, 10, true));
+  image.AddLine(Box(2, 2, 4, 4, false));
+  image.AddLine(Box(20, 0, 30, 10, true));
+  image.AddLine(Box(22, 2, 24, 4, false));
+  // The vertex total counts every point plus one per ring.
+  image.AddPolygon({20 + 4, 1, 0, 2, 0, 3, 0, 4});
+  image.AddPolygon({5 + 1, 99});
+  MapGis::MAPGIS_RegInfo deleted = LivePolygon();
+  deleted.status = 0;
+  image.AddPolygon({5 + 1, 1}, deleted);
+  image.AddLine({{40, 0}, {41, 1}});
+  image.AddLine(Box(40, 0, 50, 10, true));
+  image.AddPolygon({2 + 5 + 2, 5, 0, 6});
+
+  AttributeTableImage table;
+  table.AddField(kName, 0, 8);
+  for (int i = 0; i < 4; ++i) table.SetText(table.AddRecord(), 0, i == 0 ? kTwoLakes : "P" + std::to_string(i));
+  image.section(9).PutRaw(table.Build().data().data(), table.Build().data().size());
+  image.extent[0] = 0, image.extent[1] = 0, image.extent[2] = 50, image.extent[3] = 10;
+  return Save(image, folder + "/rings.WP");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: make-gdal-fixtures FOLDER\n");
+    return 2;
+  }
+  return WriteNetwork(argv[1]) && WriteRings(argv[1]) ? 0 : 1;
+}

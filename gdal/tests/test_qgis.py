@@ -1,0 +1,35 @@
+"""A headless QGIS opens a polygon file through the driver."""
+
+import os
+import unittest
+
+from qgis.core import QgsApplication, QgsVectorLayer, QgsWkbTypes
+
+from gis_support import sample
+
+
+class Qgis(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+        QgsApplication.setPrefixPath("/usr", True)
+        cls.app = QgsApplication([], False)
+        cls.app.initQgis()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.app.exitQgis()
+
+    def test_polygon_layer(self):
+        layer = QgsVectorLayer(sample("parcels.WP"), "parcels", "ogr")
+        self.assertTrue(layer.isValid())
+        self.assertEqual(layer.featureCount(), 120)
+        self.assertEqual(layer.geometryType(), QgsWkbTypes.PolygonGeometry)
+        self.assertIn("权属单位", [f.name() for f in layer.fields()])
+        first = next(layer.getFeatures())
+        self.assertIn(first["地类"], ["耕地", "林地", "园地", "草地", "水域", "建设用地"])
+        del first, layer  # before QGIS lets go of GDAL
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,156 @@
+#include "info_command.h"
+
+#include <stdio.h>
+
+#include "mapgis_files.h"
+#include "terralith/terralith.h"
+#include "text.h"
+
+namespace terralith_cli {
+namespace {
+
+using mapgis_ogr::Encoding;
+
+const char* KindName(int kind) {
+  switch (kind) {
+    case MapGis::kLineFile: return "line file";
+    case MapGis::kPointFile: return "point file";
+    case MapGis::kPolygonFile: return "polygon file";
+    case MapGis::kNetworkFile: return "network file";
+    case MapGis::kTableFile: return "table file";
+    default: return "unknown kind";
+  }
+}
+
+const char* TypeName(int type) {
+  switch (type) {
+    case MapGis::kFieldString: return "string";
+    case MapGis::kFieldByte: return "byte";
+    case MapGis::kFieldShort: return "short";
+    case MapGis::kFieldLong: return "long";
+    case MapGis::kFieldFloat: return "float";
+    case MapGis::kFieldDouble: return "double";
+    case MapGis::kFieldDate: return "date";
+    case MapGis::kFieldTime: return "time";
+    case MapGis::kFieldBool: return "bool";
+    case MapGis::kFieldText: return "text";
+    case MapGis::kFieldBinary: return "binary";
+    case MapGis::kFieldTimestamp: return "timestamp";
+    default: return "unknown type";
+  }
+}
+
+void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title, const Encoding& encoding) {
+  reader.SetAttributeType(tableKind);
+  MapGis::SetThreadCodePage(encoding.codePage);
+  MapGisLong count = reader.GetFieldCount();
+  MapGisLong records = reader.GetRecordCount();
+  if (count < 0) {
+    printf("  %s: none (%s)\n", title, mapgis_ogr::ResultWords(count));
+    return;
+  }
+  printf("  %s: %d fields, %d records\n", title, static_cast<int>(count), static_cast<int>(records));
+  for (int f = 0; f < count; ++f) {
+    wchar_t name[64] = {0};
+    int width = 0, extraWord = 0, extraByte = 0;
+    int type = reader.GetFieldInfo(f, name, &width, &extraWord, &extraByte);
+    printf("    %s: %s, width %d", mapgis_ogr::WideToUtf8(name).c_str(), TypeName(type), width);
+    if ((type == MapGis::kFieldFloat || type == MapGis::kFieldDouble) && extraWord > 0) {
+      printf(", shown as %d.%d", extraWord, extraByte);
+    }
+    printf("\n");
+  }
+}
+
+bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
+  MapGis::MapGis_FastReader reader;
+  MapGisLong rc = reader.Open(mapgis_ogr::WidePath(path.c_str()).c_str());
+  if (rc != MapGis::kSuccess) {
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::ResultWords(rc));
+    return false;
+  }
+  const int kind = reader.GetShapeType();
+  printf("%s\n  kind: %s\n", path.c_str(), KindName(kind));
+  int n = 0;
+  if (reader.GetPointCount(&n) >= 0) printf("  %s: %d\n", kind == MapGis::kNetworkFile ? "nodes" : "points", n);
+  if (reader.GetArcCount(&n) >= 0) printf("  %s: %d\n", kind == MapGis::kLineFile ? "lines" : "arcs", n);
+  if (reader.GetPolygonCount(&n) >= 0) printf("  polygons: %d\n", n);
+  if (kind != MapGis::kTableFile) {
+    double x0, y0, x1, y1;
+    reader.GetExtentInfo(&x0, &y0, &x1, &y1);
+    if (x0 <= x1 && y0 <= y1) {
+      printf("  extent: %.10g %.10g - %.10g %.10g\n", x0, y0, x1, y1);
+    } else {
+      printf("  extent: none (no features)\n");
+    }
+  }
+  MapGis::MAP_PARAstruct projection;
+  int code = static_cast<unsigned char>(reader.GetProjectionInfo(&projection));
+  printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
+  printf("  control points: %d\n", reader.GetTicCount());
+  switch (kind) {
+    case MapGis::kPolygonFile: PrintFields(reader, 2, "table", encoding); break;
+    case MapGis::kNetworkFile:
+      PrintFields(reader, 0, "arc table", encoding);
+      PrintFields(reader, 1, "node table", encoding);
+      break;
+    case MapGis::kPointFile: PrintFields(reader, 1, "table", encoding); break;
+    case MapGis::kLineFile: PrintFields(reader, 0, "table", encoding); break;
+    default: PrintFields(reader, 7, "table", encoding); break;
+  }
+  return true;
+}
+
+bool PrintProject(const std::string& path, const Encoding& encoding) {
+  MapGis::MapGis_Prj project;
+  MapGis::SetThreadCodePage(encoding.codePage);
+  MapGisLong items = project.LoadProject(mapgis_ogr::WidePath(path.c_str()).c_str());
+  if (items < 0) {
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::ResultWords(items));
+    return false;
+  }
+  printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));
+  double x0, y0, x1, y1;
+  project.GetExtentInfo(&x0, &y0, &x1, &y1);
+  printf("  extent: %.10g %.10g - %.10g %.10g\n", x0, y0, x1, y1);
+  MapGis::MAP_PARAstruct projection;
+  int code = static_cast<unsigned char>(project.GetProjection(&projection));
+  printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
+  for (int i = 0; i < items; ++i) {
+    wchar_t name[129] = {0};
+    MapGisLong kind = project.GetItemInfo(i, name, nullptr, nullptr);
+    const char* sort = kind == 1 ? "points" : kind == 3 ? "lines" : kind == 5 ? "polygons" : kind == 7 ? "table"
+                                                                                                          : "other";
+    printf("    %-8s %s\n", sort, mapgis_ogr::WideToUtf8(name).c_str());
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunInfo(const InfoRequest& request) {
+  Encoding encoding;
+  if (!mapgis_ogr::ParseEncoding(request.encoding.c_str(), &encoding)) {
+    fprintf(stderr, "terralith: --encoding %s is not an encoding this command knows\n", request.encoding.c_str());
+    return 2;
+  }
+  bool ok = true;
+  for (const std::string& file : request.files) {
+    switch (SortOf(file)) {
+      case FileSort::kVector: ok = PrintVectorFile(file, encoding) && ok; break;
+      case FileSort::kProject: ok = PrintProject(file, encoding) && ok; break;
+      case FileSort::kUnreadable:
+        fprintf(stderr, "terralith: %s: cannot be read (missing, a folder, or shorter than a file head)\n",
+                file.c_str());
+        ok = false;
+        break;
+      case FileSort::kOther:
+        fprintf(stderr, "terralith: %s: not a MapGIS file (no MapGIS signature at its start)\n", file.c_str());
+        ok = false;
+        break;
+    }
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace terralith_cli
