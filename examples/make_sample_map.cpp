@@ -54,7 +54,7 @@ const char* const kRoadKinds[] = {"县道", "乡道", "村道"};
 const char* const kSurfaces[] = {"沥青", "水泥", "砂石"};
 const char* const kLandUses[] = {"耕地", "林地", "园地", "草地", "水域", "建设用地"};
 
-std::string Gb(const std::string& utf8) { return example::FromUtf8(utf8.c_str(), 936); }
+std::string Gb(const std::string& utf8) { return Utf8AsStoredText(utf8.c_str(), 936); }
 
 // A string value as the field stores it: exactly width bytes, zero-padded.
 std::string Padded(const std::string& text, size_t width) {

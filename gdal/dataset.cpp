@@ -89,12 +89,11 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
       break;
     default: roles.push_back({LayerRole::kTable, stem}); break;
   }
-  const std::wstring path = WidePath(info->pszFilename);
   for (const auto& role : roles) {
     auto reader = std::make_unique<MapGis::MapGis_FastReader>();
-    MapGisLong rc = reader->Open(path.c_str());
+    MapGisLong rc = reader->Open(info->pszFilename);
     if (rc != MapGis::kSuccess) {
-      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, ResultWords(rc));
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
       return nullptr;
     }
     dataset->layers_.push_back(std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));

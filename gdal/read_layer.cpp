@@ -112,7 +112,7 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
       if (rc == MapGis::kSuccess) {
         made = LineFrom(*geometry_, options_.scale).release();
       } else {
-        WarnBroken(index, ResultWords(rc));
+        WarnBroken(index, MapGis::ResultText(rc));
         made = new OGRLineString();
       }
       break;
@@ -133,7 +133,7 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
         }
         made = polygon.release();
       } else {
-        WarnBroken(index, ResultWords(rc));
+        WarnBroken(index, MapGis::ResultText(rc));
         made = new OGRMultiPolygon();
       }
       break;
@@ -155,7 +155,7 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
   if (rc == MapGis::kDeleted) return Outcome::kDeleted;
   if (rc != MapGis::kSuccess) {
     CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s", defn_->GetName(), index,
-             ResultWords(rc));
+             MapGis::ResultText(rc));
     return Outcome::kFailed;
   }
 

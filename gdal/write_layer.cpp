@@ -111,9 +111,9 @@ bool WriteLayer::Create(WriteKind kind) {
   if (extensionFollowsKind_) path_ += ExtensionOf(kind);
   extensionFollowsKind_ = false;
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
-  MapGisLong rc = writer_->Create(WidePath(path_.c_str()).c_str(), static_cast<int>(kind));
+  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), ResultWords(rc));
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), MapGis::ResultText(rc));
     writer_.reset();
     failed_ = true;
     return false;
@@ -472,7 +472,7 @@ bool WriteLayer::Finish() {
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), ResultWords(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), MapGis::ResultText(rc));
     failed_ = true;
     return false;
   }

@@ -16,6 +16,7 @@
 #include "progress_meter.h"
 #include "terralith/codepage.h"
 #include "terralith/project.h"
+#include "terralith/results.h"
 #include "text.h"
 
 namespace terralith_cli {
@@ -95,9 +96,9 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
   mapgis_ogr::Encoding encoding;
   mapgis_ogr::ParseEncoding(r.encoding.c_str(), &encoding);
   MapGis::SetThreadCodePage(encoding.codePage);
-  MapGisLong items = project.LoadProject(mapgis_ogr::WidePath(r.source.c_str()).c_str());
+  MapGisLong items = project.LoadProject(r.source.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), mapgis_ogr::ResultWords(items));
+    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), MapGis::ResultText(items));
     return false;
   }
   std::error_code error;

@@ -4,6 +4,7 @@
 
 #include "mapgis_files.h"
 #include "terralith/terralith.h"
+#include "terralith/results.h"
 #include "text.h"
 
 namespace terralith_cli {
@@ -46,7 +47,7 @@ void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* t
   MapGisLong count = reader.GetFieldCount();
   MapGisLong records = reader.GetRecordCount();
   if (count < 0) {
-    printf("  %s: none (%s)\n", title, mapgis_ogr::ResultWords(count));
+    printf("  %s: none (%s)\n", title, MapGis::ResultText(count));
     return;
   }
   printf("  %s: %d fields, %d records\n", title, static_cast<int>(count), static_cast<int>(records));
@@ -64,9 +65,9 @@ void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* t
 
 bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
   MapGis::MapGis_FastReader reader;
-  MapGisLong rc = reader.Open(mapgis_ogr::WidePath(path.c_str()).c_str());
+  MapGisLong rc = reader.Open(path.c_str());
   if (rc != MapGis::kSuccess) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::ResultWords(rc));
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(rc));
     return false;
   }
   const int kind = reader.GetShapeType();
@@ -104,9 +105,9 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
 bool PrintProject(const std::string& path, const Encoding& encoding) {
   MapGis::MapGis_Prj project;
   MapGis::SetThreadCodePage(encoding.codePage);
-  MapGisLong items = project.LoadProject(mapgis_ogr::WidePath(path.c_str()).c_str());
+  MapGisLong items = project.LoadProject(path.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::ResultWords(items));
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(items));
     return false;
   }
   printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));
