@@ -71,6 +71,7 @@ BEGIN_MESSAGE_MAP(CSettingsDialog, CDialog)
   ON_NOTIFY(TVN_SELCHANGEDW, IDC_SETTINGS_TREE, &CSettingsDialog::OnTreeSelChanged)
   ON_BN_CLICKED(IDC_SETTINGS_HELP, &CSettingsDialog::OnPreferenceHelp)
   ON_BN_CLICKED(IDC_SETTINGS_APPLY, &CSettingsDialog::OnApply)
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CSettingsDialog::CSettingsDialog(CWnd* pParent)
@@ -275,16 +276,36 @@ BOOL CSettingsDialog::DestroyPages() {
   for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) {
     _PageInfo* pInfo = m_pages[i];
     if (!HasWindow(pInfo->pWnd)) continue;
-    const bool deletesItself = DeletesItselfWithItsWindow(pInfo->pWnd);
-    pInfo->pWnd->DestroyWindow();
+    CWnd* pWnd = pInfo->pWnd;
+    const bool deletesItself = DeletesItselfWithItsWindow(pWnd);
+    pWnd->DestroyWindow();
     if (!pInfo->bViewClass) {
-      delete pInfo->pWnd;
-      pInfo->pWnd = NULL;
-    } else if (deletesItself) {
-      pInfo->pWnd = NULL;  // gone with its window
+      delete pWnd;
+    } else if (!deletesItself) {
+      continue;
     }
+    ForgetPageObject(pInfo);
   }
   return TRUE;
+}
+
+void CSettingsDialog::ForgetPageObject(_PageInfo* pGone) {
+  // Pages nested under it by its window stay nested, by its caption.
+  for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) {
+    _PageInfo* pInfo = m_pages[i];
+    if (pInfo != pGone && pInfo->pWndParent == pGone->pWnd) {
+      pInfo->pWndParent = NULL;
+      pInfo->csParentCaption = pGone->csCaption;
+    }
+  }
+  pGone->pWnd = NULL;
+}
+
+void CSettingsDialog::OnDestroy() {
+  // However the dialog goes (EndDialog from a page, DestroyWindow without
+  // DestroyPages), no record keeps a page that deletes itself with its window.
+  DestroyPages();
+  CDialog::OnDestroy();
 }
 
 void CSettingsDialog::OnOK() {

@@ -19,9 +19,10 @@
 // close, it calls DestroyPages() and destroys the dialog.
 //
 // Page objects: the dialog deletes the dialog pages (CDialog) it created,
-// when it destroys their windows or at the latest in its destructor. Other
-// page windows are destroyed with the dialog; views delete themselves then,
-// any other window object stays the host's (AddPage returned it).
+// when it destroys their windows (DestroyPages, or the dialog's own window
+// going) or at the latest in its destructor. Other page windows are destroyed
+// with the dialog; views delete themselves then, any other window object
+// stays the host's (AddPage returned it).
 #pragma once
 
 #include <afxwin.h>
@@ -103,6 +104,7 @@ class PANELKIT_API CSettingsDialog : public CDialog {
   afx_msg void OnPreferenceHelp();
   afx_msg void OnTreeSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
   afx_msg void OnGetDispInfoTreeCtrl(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 
   CTypedPtrArray<CPtrArray, _PageInfo*> m_pages;
@@ -120,6 +122,8 @@ class PANELKIT_API CSettingsDialog : public CDialog {
 
   CWnd* Register(CRuntimeClass* pWndClass, LPCTSTR pCaption, UINT nID, CWnd* pDlgParent,
                  LPCTSTR pParentCaption);
+  // The page's object is gone: the record keeps its caption only.
+  void ForgetPageObject(_PageInfo* pGone);
 
   std::unique_ptr<Bridge> m_pBridge;
 };

@@ -28,7 +28,8 @@ struct PageLog {
   std::vector<std::wstring> taken;  // the edit text of each page that took its data
   std::vector<UINT_PTR> helpFrom;   // the sender IDs of the PSN_HELP a page received
   std::vector<HWND> helpWindows;
-  int livePages = 0;
+  int livePages = 0;  // dialog pages
+  int liveViews = 0;
   int initialUpdates = 0;
 };
 PageLog g_log;
@@ -63,6 +64,8 @@ class CDrawingPage : public CView {
   DECLARE_DYNCREATE(CDrawingPage)
 
  public:
+  CDrawingPage() { ++g_log.liveViews; }
+  ~CDrawingPage() override { --g_log.liveViews; }
   void OnInitialUpdate() override {
     ++g_log.initialUpdates;
     CView::OnInitialUpdate();
@@ -314,6 +317,40 @@ TEST_F(SettingsDialogTest, ModalCancelEndsTheDialogWithoutTakingData) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(answer.Answered(), 1);
   EXPECT_TRUE(g_log.taken.empty());
+}
+
+TEST_F(SettingsDialogTest, DestroyingTheDialogWindowDestroysThePagesAndItCanOpenAgain) {
+  CSettingsDialog dialog(&host());
+  AddPages(dialog);
+  ASSERT_TRUE(dialog.Create());
+  Tree(dialog).SelectItem(Tree(dialog).GetChildItem(Tree(dialog).GetRootItem()));
+  PumpMessages();
+  ASSERT_TRUE(IsWindow(m_b->m_hWnd));
+  EXPECT_EQ(g_log.liveViews, 1);
+  EXPECT_EQ(g_log.livePages, 2);
+
+  // The parent destroys the dialog without DestroyPages first.
+  dialog.DestroyWindow();
+  EXPECT_EQ(g_log.liveViews, 0) << "the view went with its window";
+  EXPECT_EQ(g_log.livePages, 1) << "A went with its window; C never had one";
+
+  // Open again: the tree is as before; A and B are captions without a page now, C is a page.
+  ASSERT_TRUE(dialog.Create());
+  PumpMessages();
+  CTreeCtrl& tree = Tree(dialog);
+  const HTREEITEM a = tree.GetRootItem();
+  const HTREEITEM b = tree.GetChildItem(a);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::wstring(tree.GetItemText(b).GetString()), L"B");
+  EXPECT_EQ(TextOf(Item(dialog, kCaptionBar)), L"A");
+  tree.SelectItem(b);
+  PumpMessages();
+  EXPECT_EQ(TextOf(Item(dialog, kCaptionBar)), L"B");
+  tree.SelectItem(tree.GetNextSiblingItem(b));
+  PumpMessages();
+  EXPECT_EQ(TextOf(Item(dialog, kCaptionBar)), L"C");
+  EXPECT_TRUE(IsWindow(m_c->m_hWnd));
+  EXPECT_TRUE(m_c->IsWindowVisible());
 }
 
 TEST_F(SettingsDialogTest, HelpNotifiesTheSelectedPage) {
