@@ -34,6 +34,8 @@ void ClearFaults() {
 
 bool FaultPending(FaultKind kind) { return For(kind).remaining != 0; }
 
+bool AnyFaultArmed() { return armed.load(std::memory_order_relaxed) != 0; }
+
 bool ShouldFail(FaultKind kind) {
   if (armed.load(std::memory_order_relaxed) == 0) return false;
   Countdown& c = For(kind);

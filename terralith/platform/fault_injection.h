@@ -26,6 +26,9 @@ bool FaultPending(FaultKind kind);
 
 /* Called by the seam before each operation: true when this one must fail. */
 bool ShouldFail(FaultKind kind);
+/* True while a countdown is armed on some thread: until then ShouldFail
+ * answers false, so a run of operations may skip asking for each one. */
+bool AnyFaultArmed();
 
 }  // namespace terralith::platform
 

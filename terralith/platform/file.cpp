@@ -124,15 +124,27 @@ void File::DropWindows() {
 }
 
 bool File::ServeFromWindow(int64_t offset, void* buffer, size_t length) {
-  for (Window& w : windows_) {
-    if (w.fill != 0 && offset >= w.start &&
-        offset + static_cast<int64_t>(length) <= w.start + static_cast<int64_t>(w.fill)) {
-      memcpy(buffer, w.data() + (offset - w.start), length);
-      w.lastUse = ++clock_;
-      return true;
-    }
+  auto holds = [&](const Window& w) {
+    return w.fill != 0 && offset >= w.start &&
+           offset + static_cast<int64_t>(length) <= w.start + static_cast<int64_t>(w.fill);
+  };
+  // Runs of small reads mostly fall into the window that served the last one.
+  size_t found = lastWindow_;
+  if (found >= windows_.size() || !holds(windows_[found])) {
+    found = 0;
+    while (found < windows_.size() && !holds(windows_[found])) ++found;
+    if (found == windows_.size()) return false;
   }
-  return false;
+  Window& w = windows_[found];
+  const unsigned char* from = w.data() + (offset - w.start);
+  if (length == 8) {
+    memcpy(buffer, from, 8);  // a coordinate: copied inline
+  } else {
+    memcpy(buffer, from, length);
+  }
+  w.lastUse = ++clock_;
+  lastWindow_ = found;
+  return true;
 }
 
 // Makes w hold the bytes from offset on (from the granularity below it when
@@ -142,7 +154,14 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
   ReleaseView(w);
   w.fill = 0;
   uint64_t fileSize = 0;
-  if (!Size(&fileSize) || static_cast<uint64_t>(offset) >= fileSize) return false;
+  // The seam's own look at the size, not a query of the caller's: the test
+  // hook does not see it.
+  if (readOnly_) {
+    fileSize = readOnlySize_;
+  } else if (!RawSize(&fileSize)) {
+    return false;
+  }
+  if (static_cast<uint64_t>(offset) >= fileSize) return false;
   if (fileSize - static_cast<uint64_t>(offset) < length) return false;
 
   if (layout_.mapped && readOnly_) {
@@ -159,10 +178,13 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
     }
     // No address space or no mapping for this file: copy the bytes instead.
   }
+  // A copied window starts small and doubles with every refill up to the
+  // layout's size, so that reading a small file costs no large buffers.
+  w.span = std::min(layout_.bytes, w.span == 0 ? kFirstCopySpan : 2 * w.span);
   size_t spans = static_cast<size_t>(
-      std::min<uint64_t>(layout_.bytes, fileSize - static_cast<uint64_t>(offset)));
+      std::min<uint64_t>(std::max(w.span, length), fileSize - static_cast<uint64_t>(offset)));
   try {
-    if (w.copy.size() < spans) w.copy.resize(std::max(spans, std::min<size_t>(layout_.bytes, 1 << 16)));
+    if (w.copy.size() < spans) w.copy.resize(spans);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -174,6 +196,28 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
 
 bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
   if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return false;
+  return ReadUnhooked(offset, buffer, length);
+}
+
+size_t File::ReadItems(int64_t offset, void* buffer, size_t itemBytes, size_t count) {
+  if (!IsOpen() || offset < 0 || itemBytes == 0) return 0;
+  size_t allowed = count;
+  if (AnyFaultArmed()) {
+    for (allowed = 0; allowed < count && !ShouldFail(FaultKind::kRead);) ++allowed;
+  }
+  if (allowed > SIZE_MAX / itemBytes) return 0;
+  if (ReadUnhooked(offset, buffer, allowed * itemBytes)) return allowed;
+  // The run cannot be read whole: find the first item that cannot.
+  unsigned char* out = static_cast<unsigned char*>(buffer);
+  size_t done = 0;
+  while (done < allowed &&
+         ReadUnhooked(offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
+    ++done;
+  }
+  return done;
+}
+
+bool File::ReadUnhooked(int64_t offset, void* buffer, size_t length) {
   if (length == 0) return true;
   if (offset > INT64_MAX - static_cast<int64_t>(length)) return false;
   if (!held_.empty()) WriteHeld();  // a read sees the writes made before it
@@ -210,9 +254,8 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
 MapResult File::MapAt(int64_t offset, size_t length, MappedBytes* out) {
   if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return MapResult::kFailed;
   if (!readOnly_ || length == 0) return MapResult::kUnavailable;
-  if (static_cast<uint64_t>(offset) > readOnlySize_ || length > readOnlySize_ - static_cast<uint64_t>(offset)) {
-    return MapResult::kFailed;
-  }
+  const uint64_t at = static_cast<uint64_t>(offset);
+  if (at > readOnlySize_ || length > readOnlySize_ - at) return MapResult::kFailed;
   int64_t start = offset - offset % static_cast<int64_t>(MapGranularity());
   size_t lead = static_cast<size_t>(offset - start);
   if (length > SIZE_MAX - lead) return MapResult::kUnavailable;

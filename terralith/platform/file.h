@@ -101,6 +101,11 @@ class File {
   /* Reads exactly length bytes at offset; a negative offset, a short read or
    * an error gives false (the buffer's contents are then unspecified). */
   bool ReadAt(int64_t offset, void* buffer, size_t length);
+  /* Reads count items of itemBytes each, back to back from offset, as count
+   * reads of one item each (so the test hook sees every one, in order), with
+   * few copies. Returns how many items were read before the first that
+   * failed: count when all of them were. */
+  size_t ReadItems(int64_t offset, void* buffer, size_t itemBytes, size_t count);
   /* Writes exactly length bytes at offset, extending the file as needed. In
    * a batch, a write may be held and reach the file later; true then means
    * it was taken. */
@@ -123,6 +128,7 @@ class File {
     size_t fill = 0;         // bytes of the file in the window; 0: empty
     uint64_t lastUse = 0;    // for choosing the window to refill
     std::vector<unsigned char> copy;  // the bytes, when read
+    size_t span = 0;         // bytes the next refill of the copy reads
     void* view = nullptr;    // the mapped pages, when mapped
     size_t viewBytes = 0;
     const unsigned char* data() const {
@@ -130,6 +136,7 @@ class File {
     }
   };
 
+  bool ReadUnhooked(int64_t offset, void* buffer, size_t length);
   bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
   bool FillWindow(Window& w, int64_t offset, size_t length);
   void DropWindows();
@@ -148,6 +155,7 @@ class File {
   void RawClose();
 
   static constexpr size_t kHeldWriteBytes = 1 << 20;
+  static constexpr size_t kFirstCopySpan = 16 * 1024;
 
   intptr_t handle_ = -1;       // file descriptor or HANDLE; -1 when closed
   intptr_t mapping_ = 0;       // Win32 file mapping object, made on the first map; 0: none
@@ -156,6 +164,7 @@ class File {
   ReadWindows layout_;
   std::vector<Window> windows_;
   uint64_t clock_ = 0;
+  size_t lastWindow_ = 0;      // the window that served the last read: tried first
   bool batching_ = false;
   bool heldFailed_ = false;    // a held write could not be written
   std::vector<unsigned char> held_;

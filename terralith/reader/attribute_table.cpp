@@ -85,11 +85,6 @@ void AttributeTable::Clear() {
   std::vector<MapGis::MAPGIS_Field>().swap(fields_);
 }
 
-const MapGis::MAPGIS_Field* AttributeTable::Field(int f) const {
-  if (!loaded_ || f < 0 || static_cast<size_t>(f) >= fields_.size()) return nullptr;
-  return &fields_[static_cast<size_t>(f)];
-}
-
 bool AttributeTable::RecordOffset(int64_t n, int64_t* offset) const {
   if (!loaded_ || n < 0 || n >= head_.recordCount) return false;
   *offset = head_.recordsOffset + n * head_.recordLength;

@@ -56,8 +56,12 @@ class AttributeTable {
   /* Number of feature records (recordCount - 1); -1 when no table is loaded. */
   int32_t featureRecords() const { return loaded_ ? head_.recordCount - 1 : -1; }
   int64_t recordLength() const { return head_.recordLength; }
-  /* Field f, or null when f is outside the table (or none is loaded). */
-  const MapGis::MAPGIS_Field* Field(int f) const;
+  /* Field f, or null when f is outside the table (or none is loaded).
+   * Inline: every value read asks for its field. */
+  const MapGis::MAPGIS_Field* Field(int f) const {
+    if (!loaded_ || f < 0 || static_cast<size_t>(f) >= fields_.size()) return nullptr;
+    return &fields_[static_cast<size_t>(f)];
+  }
 
   /* Offset within the section of table record n (0 is record 0, the record of
    * feature i is i + 1); false when n is outside the table. */

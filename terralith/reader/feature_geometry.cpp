@@ -19,16 +19,22 @@ bool Allocate(T** member, int32_t count) {
   return *member != nullptr;
 }
 
-MapGisLong ReadPerCoordinate(VectorFile& file, int64_t offset, MapGis::Geometry* geom) {
-  for (int32_t k = 0; k < geom->pointCount; ++k) {
-    int64_t at = offset + k * kPointBytes;
-    if (file.Read(kDataSection, at, &geom->x[k], 8) != MapGis::kSuccess ||
-        file.Read(kDataSection, at + 8, &geom->y[k], 8) != MapGis::kSuccess) {
-      return MapGis::kOutOfRange;
-    }
-    ExtendExtent(geom, geom->x[k], geom->y[k]);
-  }
-  return MapGis::kSuccess;
+// x then y of each point in turn, each an 8-byte read of its own; the reads
+// are made as one run of items (the caller checked that all the points lie
+// inside the data section). When read j fails, the points before it stay in
+// place and in the extent, and so does the x of point j / 2 when only its y
+// failed.
+MapGisLong ReadPerCoordinate(VectorFile& file, int64_t offset, MapGis::Geometry* geom, ReadScratch& scratch) {
+  const size_t reads = 2 * static_cast<size_t>(geom->pointCount);
+  std::vector<double>& xy = scratch.points;
+  if (!ReadScratch::Fit(xy, reads)) return MapGis::kOutOfMemory;
+  int64_t at = file.Section(kDataSection).offset + offset;
+  size_t done = file.ReadItemsInHeldRange(at, xy.data(), sizeof(double), reads);
+  const int32_t whole = static_cast<int32_t>(done / 2);
+  CopyPointsWithExtent(xy.data(), whole, geom);
+  if (done % 2 == 1) geom->x[whole] = xy[done - 1];
+  scratch.Trim();
+  return done == reads ? MapGis::kSuccess : MapGis::kOutOfRange;
 }
 
 MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geom, ReadScratch& scratch) {
@@ -118,7 +124,7 @@ MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& rec
   if (allocated != MapGis::kSuccess) return allocated;
   StartExtent(geom);
   if (count == 0) return MapGis::kSuccess;
-  return reads == LineReads::kPerCoordinate ? ReadPerCoordinate(file, offset, geom)
+  return reads == LineReads::kPerCoordinate ? ReadPerCoordinate(file, offset, geom, scratch)
                                             : ReadAllAtOnce(file, offset, geom, scratch);
 }
 

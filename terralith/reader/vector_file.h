@@ -90,6 +90,12 @@ class VectorFile {
   /* Reads length bytes at offset within section k: -9983 when the range is
    * not held (Holds) or the read fails. */
   MapGisLong Read(int section, int64_t offset, void* buffer, int64_t length);
+  /* Reads count items of itemBytes each from a file offset on, inside a
+   * range that Holds already accepted, as one read per item (see
+   * platform::File::ReadItems); returns the items read before a failure. */
+  size_t ReadItemsInHeldRange(int64_t fileOffset, void* buffer, size_t itemBytes, size_t count) {
+    return file_.ReadItems(fileOffset, buffer, itemBytes, count);
+  }
   /* True when the reader's rules ask for held records to be mapped. */
   bool MapsHeldRecords() const { return mapsHeldRecords_; }
   /* Maps length bytes at offset within section k in place of reading them:

@@ -124,6 +124,28 @@ TEST(File, MovingHandsOverTheHandle) {
   EXPECT_TRUE(b.ReadAt(7, &x, 1));
 }
 
+// A run of items is as many reads: it stops at the first item that fails,
+// whether the file ends or the test hook makes that read fail.
+TEST(File, ReadsARunOfItemsAsOneReadEach) {
+  TempFile tmp("items.bin");
+  tmp.Write(Counting(20));
+  tp::File f;
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  uint8_t got[24] = {};
+  const Bytes bytes = Counting(20);
+  EXPECT_EQ(f.ReadItems(4, got, 4, 4), 4u);
+  EXPECT_EQ(0, memcmp(got, bytes.data().data() + 4, 16));
+  EXPECT_EQ(f.ReadItems(0, got, 8, 3), 2u);  // the third item runs past the end
+  EXPECT_EQ(0, memcmp(got, bytes.data().data(), 16));
+  tp::InjectFault(tp::FaultKind::kRead, 3);
+  EXPECT_EQ(f.ReadItems(0, got, 2, 5), 2u);
+  EXPECT_EQ(f.ReadItems(0, got, 2, 5), 5u);  // the fault struck once
+  tp::InjectFault(tp::FaultKind::kRead, 2);
+  EXPECT_EQ(f.ReadItems(0, got, 2, 1), 1u);
+  EXPECT_FALSE(f.ReadAt(0, got, 1));  // the item run counted as one read
+  tp::ClearFaults();
+}
+
 TEST(FaultInjection, FailsTheNthOperationOnce) {
   TempFile tmp("fault.bin");
   tmp.Write(Counting(64));

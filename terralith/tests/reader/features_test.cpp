@@ -4,8 +4,10 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 
+#include "platform/fault_injection.h"
 #include "reader_test_support.h"
 
 using namespace terralith::testing;
@@ -58,6 +60,43 @@ TEST(Lines, FeatureIIsRecordIPlusOne) {
   EXPECT_EQ(g->xMax, 12);
   EXPECT_EQ(g->yMin, -4);
   EXPECT_EQ(g->yMax, 9);
+}
+
+// The coordinates are two 8-byte reads per point, x then y: when read n fails
+// the points before it stay in place and in the extent, and a point whose y
+// failed keeps its x.
+TEST(Lines, AFailedCoordinateReadLeavesThePointsReadBeforeIt) {
+  namespace tp = terralith::platform;
+  OpenedFile f(ThreeLines());
+  auto g = NewGeometry();
+  ASSERT_EQ(f.reader.ReadArcInfo(0, nullptr, g.get()), MapGis::kSuccess);  // loads the records
+  MapGis::EmptyGeometry(g.get());
+  const std::vector<std::pair<double, double>> line = {{10, -4}, {12, 9}, {-3, 5}};
+  for (unsigned n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    tp::InjectFault(tp::FaultKind::kRead, n);
+    EXPECT_EQ(f.reader.ReadArcInfo(1, nullptr, g.get()), MapGis::kOutOfRange);
+    tp::ClearFaults();
+    ASSERT_EQ(g->pointCount, 3);
+    const unsigned whole = (n - 1) / 2;
+    for (unsigned k = 0; k < 3; ++k) {
+      EXPECT_EQ(g->x[k], k < whole || (k == whole && n % 2 == 0) ? line[k].first : 0.0) << k;
+      EXPECT_EQ(g->y[k], k < whole ? line[k].second : 0.0) << k;
+    }
+    double xMin = kSentinel, yMin = kSentinel, xMax = -kSentinel, yMax = -kSentinel;
+    for (unsigned k = 0; k < whole; ++k) {
+      xMin = std::min(xMin, line[k].first);
+      xMax = std::max(xMax, line[k].first);
+      yMin = std::min(yMin, line[k].second);
+      yMax = std::max(yMax, line[k].second);
+    }
+    EXPECT_EQ(g->xMin, xMin);
+    EXPECT_EQ(g->xMax, xMax);
+    EXPECT_EQ(g->yMin, yMin);
+    EXPECT_EQ(g->yMax, yMax);
+    MapGis::EmptyGeometry(g.get());
+  }
+  EXPECT_EQ(f.reader.ReadArcInfo(1, nullptr, g.get()), MapGis::kSuccess);  // nothing armed: all six reads
 }
 
 TEST(Lines, IndexesOutsideTheFileAreRefused) {

@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Runs the whole reader and writer comparison and writes its table into
+docs/benchmarks.md (between the results markers).
+
+    python3 bench/compare.py [--repetitions N] [--min-time S] [--quick]
+
+It builds the optimised benchmark programs into build/bench, writes the
+datasets into build/bench-data once (MapGIS files through MapGis_Writer,
+Shapefiles and GeoPackages through GDAL from the same features), runs
+terralith-bench with every benchmark repeated and the repetitions of all of
+them interleaved in random order, so that each comparison is made side by
+side over the same stretch of time, and takes the median of the
+repetitions. Peak resident memory comes from one more run of each benchmark
+in a process of its own. --quick uses small datasets and few repetitions (a
+smoke run of the whole chain; its figures mean nothing).
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build" / "bench"
+DATA = ROOT / "build" / "bench-data"
+DOC = ROOT / "docs" / "benchmarks.md"
+
+# (kind, count, with GDAL copies)
+FULL_DATASETS = [
+    ("polygons", 200000, True),
+    ("points", 1000000, True),
+    ("lines", 100000, True),
+    ("polygons", 10000, True),
+    ("polygons", 1000000, True),
+]
+QUICK_DATASETS = [("polygons", 2000, True), ("points", 5000, True), ("lines", 1000, True)]
+
+READERS = ["MapGis_Reader", "MapGis_FastReader", "MapGis_MemReader"]
+READ_TARGET = {"MapGis_Reader": 4.0, "MapGis_FastReader": 2.0, "MapGis_MemReader": 2.0}
+GDAL_TARGET = 5.0
+WRITE_TARGET = 2.0
+MEMORY_SLACK_MIB = 64.0
+
+
+def run(cmd, **kw):
+    print("+", " ".join(str(c) for c in cmd), flush=True)
+    return subprocess.run([str(c) for c in cmd], check=True, **kw)
+
+
+def build():
+    run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"],
+        stdout=subprocess.DEVNULL)
+    run(["cmake", "--build", BUILD, "-j", str(min(6, os.cpu_count() or 1)), "--target", "make-datasets",
+         "terralith-bench"])
+
+
+def make_datasets(datasets):
+    DATA.mkdir(parents=True, exist_ok=True)
+    ext = {"polygons": "WP", "points": "WT", "lines": "WL"}
+    for kind, count, gdal in datasets:
+        stem = DATA / f"{kind}-{count}"
+        wanted = [stem.with_suffix("." + ext[kind])]
+        if gdal:
+            wanted += [stem.with_suffix(".shp"), stem.with_suffix(".gpkg")]
+        if all(p.exists() for p in wanted):
+            continue
+        cmd = [BUILD / "bench" / "make-datasets", DATA, kind, count]
+        if not gdal:
+            cmd.append("--mapgis-only")
+        run(cmd, stdout=subprocess.DEVNULL)
+
+
+def bench(datasets, extra):
+    names = "|".join(f"{k}-{c}" for k, c, _ in datasets)  # plain names: no regex escapes needed
+    env = dict(os.environ, TERRALITH_BENCH_DATA=str(DATA))
+    cmd = [BUILD / "bench" / "terralith-bench", f"--benchmark_filter=/({names})/", "--benchmark_format=json"]
+    out = subprocess.run([str(c) for c in cmd + extra], check=True, env=env, capture_output=True, text=True)
+    return json.loads(out.stdout)
+
+
+def medians(report):
+    runs = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        name = b["run_name"].removesuffix("/real_time")
+        runs.setdefault(name, []).append(b)
+    out = {}
+    for name, rs in runs.items():
+        out[name] = {
+            "ms": statistics.median(r["real_time"] for r in rs),
+            "min": min(r["real_time"] for r in rs),
+            "max": max(r["real_time"] for r in rs),
+            "runs": len(rs),
+            "features": rs[0].get("features", 0),
+            "file_MiB": rs[0].get("file_MiB", 0),
+        }
+    return out
+
+
+def peaks(datasets):
+    """Peak resident memory of each benchmark, each in a process of its own."""
+    env = dict(os.environ, TERRALITH_BENCH_DATA=str(DATA))
+    listed = subprocess.run([str(BUILD / "bench" / "terralith-bench"), "--benchmark_list_tests=true"], env=env,
+                            check=True, capture_output=True, text=True).stdout.split()
+    wanted = {f"{k}-{c}" for k, c, _ in datasets}
+    out = {}
+    for full in listed:
+        name = full.removesuffix("/real_time")
+        if name.split("/", 1)[1] not in wanted:
+            continue
+        r = subprocess.run([str(BUILD / "bench" / "terralith-bench"), f"--benchmark_filter=^{full}$",
+                            "--benchmark_min_time=0", "--benchmark_format=json"], env=env, check=True,
+                           capture_output=True, text=True)
+        b = json.loads(r.stdout)["benchmarks"][0]
+        out[name] = b.get("peak_MiB", 0)
+    return out
+
+
+def fmt(x, digits=1):
+    return f"{x:.{digits}f}"
+
+
+def table(results, peak, datasets, context):
+    lines = []
+    lines.append(f"Measured {context['date']} on {context['num_cpus']} shared cores "
+                 f"(load average at the start {context['load_avg'][0]:.0f}); medians of "
+                 f"{max(r['runs'] for r in results.values())} interleaved repetitions.")
+    lines.append("")
+    lines.append("### Full reads")
+    lines.append("")
+    lines.append("| dataset | reader | median ms (min–max) | × raw read | target | vs GDAL Shapefile | "
+                 "vs GDAL GeoPackage | peak MiB | memory bound MiB |")
+    lines.append("|---|---|---|---|---|---|---|---|---|")
+    for kind, count, _ in datasets:
+        d = f"{kind}-{count}"
+        raw = results.get(f"raw_read/{d}")
+        if raw is None:
+            continue
+        file_mib = raw["file_MiB"]
+        shp = results.get(f"gdal_shp/{d}")
+        gpkg = results.get(f"gdal_gpkg/{d}")
+        for reader in READERS:
+            r = results.get(f"{reader}/{d}")
+            if r is None:
+                continue
+            ratio = r["ms"] / raw["ms"]
+            vs_shp = shp["ms"] / r["ms"] if shp else None
+            vs_gpkg = gpkg["ms"] / r["ms"] if gpkg else None
+            p = peak.get(f"{reader}/{d}", 0)
+            # The plain reader's bound is the record arrays it holds plus the
+            # slack; the others hold at most the file.
+            bound = file_mib + MEMORY_SLACK_MIB
+            lines.append(
+                f"| {d} | `{reader}` | {fmt(r['ms'])} ({fmt(r['min'])}–{fmt(r['max'])}) | "
+                f"**{fmt(ratio, 2)}** | ≤ {READ_TARGET[reader]:g} | "
+                f"{fmt(vs_shp, 1) + ' × faster' if vs_shp else '—'} | "
+                f"{fmt(vs_gpkg, 1) + ' × faster' if vs_gpkg else '—'} | {fmt(p, 0)} | "
+                f"{'≤ ' + fmt(bound, 0) if reader != 'MapGis_Reader' else 'record arrays + 64'} |")
+        lines.append(f"| {d} | raw 1 MiB reads | {fmt(raw['ms'])} | 1 | | | | | file {fmt(file_mib, 0)} |")
+        if shp:
+            lines.append(f"| {d} | GDAL, Shapefile | {fmt(shp['ms'])} | {fmt(shp['ms'] / raw['ms'], 1)} | | | | "
+                         f"{fmt(peak.get('gdal_shp/' + d, 0), 0)} | |")
+        if gpkg:
+            lines.append(f"| {d} | GDAL, GeoPackage | {fmt(gpkg['ms'])} | {fmt(gpkg['ms'] / raw['ms'], 1)} | | | | "
+                         f"{fmt(peak.get('gdal_gpkg/' + d, 0), 0)} | |")
+    lines.append("")
+    lines.append("### Writing")
+    lines.append("")
+    lines.append("| dataset | median ms, `MapGis_Writer` (min–max) | median ms, raw 1 MiB writes | × raw write | "
+                 "target |")
+    lines.append("|---|---|---|---|---|")
+    for kind, count, _ in datasets:
+        d = f"{kind}-{count}"
+        w, raw = results.get(f"MapGis_Writer/{d}"), results.get(f"raw_write/{d}")
+        if w and raw:
+            lines.append(f"| {d} | {fmt(w['ms'])} ({fmt(w['min'])}–{fmt(w['max'])}) | {fmt(raw['ms'])} | "
+                         f"**{fmt(w['ms'] / raw['ms'], 2)}** | ≤ {WRITE_TARGET:g} |")
+    polygons = sorted(c for k, c, _ in datasets if k == "polygons")
+    if len(polygons) > 1:
+        lines.append("")
+        lines.append("### Time per feature, polygons")
+        lines.append("")
+        lines.append("| reader | " + " | ".join(f"{c} polygons, µs" for c in polygons) + " | spread |")
+        lines.append("|---|" + "---|" * (len(polygons) + 1))
+        for reader in READERS + ["raw_read"]:
+            per = []
+            for c in polygons:
+                r = results.get(f"{reader}/polygons-{c}")
+                per.append(r["ms"] * 1000.0 / c if r else None)
+            got = [p for p in per if p]
+            spread = f"{(max(got) / min(got) - 1) * 100:.0f} %" if got else "—"
+            lines.append(f"| `{reader}` | " + " | ".join(fmt(p, 3) if p else "—" for p in per) + f" | {spread} |")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--repetitions", type=int, default=7)
+    ap.add_argument("--min-time", type=float, default=0.5)
+    ap.add_argument("--quick", action="store_true")
+    args = ap.parse_args()
+    datasets = QUICK_DATASETS if args.quick else FULL_DATASETS
+    if args.quick:
+        args.repetitions, args.min_time = 2, 0.01
+
+    build()
+    make_datasets(datasets)
+    report = bench(datasets, [f"--benchmark_repetitions={args.repetitions}",
+                                    f"--benchmark_min_time={args.min_time}",
+                                    "--benchmark_enable_random_interleaving=true"])
+    results = medians(report)
+    peak = peaks(datasets)
+    text = table(results, peak, datasets, report["context"])
+    if args.quick:
+        sys.stdout.write(text)
+        return
+    doc = DOC.read_text()
+    begin, end = "<!-- results:begin -->\n", "<!-- results:end -->"
+    if begin not in doc or end not in doc:
+        sys.exit(f"{DOC} has no results markers")
+    head, rest = doc.split(begin, 1)
+    tail = rest.split(end, 1)[1]
+    DOC.write_text(head + begin + text + end + tail)
+    print(f"wrote {DOC}")
+
+
+if __name__ == "__main__":
+    main()
