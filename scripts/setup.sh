@@ -10,7 +10,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 native="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev python3"
 # The fuzz preset: clang with libFuzzer and the sanitizer runtimes.
 fuzzing="clang libclang-rt-14-dev"
-windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick"
+windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick fonts-wqy-microhei"
 # The GIS tool chain on Linux: the GDAL driver, the terralith command and
 # the programs its tests drive (ogrinfo and ogr2ogr, GeoPandas, QGIS).
 gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev"
