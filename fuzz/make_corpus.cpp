@@ -1,11 +1,12 @@
 // Writes the seed corpora of the fuzz targets: make-fuzz-corpus <folder>
-// fills <folder>/vector-file, <folder>/aux-files and <folder>/writer.
+// <samples folder> fills <folder>/vector-file, aux-files, writer and gif-blocks.
 //
 // vector-file: the sample files of the tests (files the writer makes, of
 // every kind, with multi-part lines, holes, notes and every field type; a
 // network file, control points, reversed and deleted arcs, built byte by
 // byte) and the bundled samples. aux-files: the tests' colour library, legend
 // and project file. writer: call scripts in the fuzz-writer target's encoding.
+// gif-blocks: animations, a still image and plain-text frames made in code.
 // Every seed is small, so that the replay of the test suite stays quick.
 #include <stdint.h>
 #include <stdio.h>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "gif_writer.h"
 #include "sample_files.h"
 #include "terralith/terralith.h"
 
@@ -141,6 +143,26 @@ void WriterScripts(const fs::path& folder) {
 
 }  // namespace
 
+/* ---- GIF images for the block walk ---- */
+
+void GifImages(const fs::path& folder) {
+  using panelkit::testing::GifWriter;
+  const std::vector<uint32_t> palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+  GifWriter animation(8, 6, palette);
+  animation.LoopExtension(0).Comment("three frames").ControlExtension(10, 1).FilledImage(0, 0, 8, 6, 1);
+  animation.ControlExtension(20, 2, 0).Image(2, 1, 2, 2, {1, 2, 3, 0}, {0xFFFFFF, 0x808080});
+  animation.ControlExtension(30, 3).FilledImage(1, 1, 4, 3, 2).Trailer();
+  Save(folder, "animation.gif", animation.Bytes());
+
+  GifWriter still(4, 4, palette, "87a");
+  still.FilledImage(0, 0, 4, 4, 3).Trailer();
+  Save(folder, "still.gif", still.Bytes());
+
+  GifWriter text(8, 8, {});
+  text.ControlExtension(5, 0).PlainText("hi").ControlExtension(6, 0).FilledImage(3, 2, 4, 5, 1).Trailer();
+  Save(folder, "plain-text-no-palette.gif", text.Bytes());
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     fprintf(stderr, "usage: make-fuzz-corpus <corpus folder> <samples folder>\n");
@@ -152,6 +174,7 @@ int main(int argc, char** argv) {
   Samples(argv[2], corpus / "vector-file");
   SaveAll(corpus / "aux-files", terralith::testing::AuxiliarySamples());
   WriterScripts(corpus / "writer");
+  GifImages(corpus / "gif-blocks");
   printf("make-fuzz-corpus: seeds written to %s\n", corpus.string().c_str());
   return 0;
 }
