@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the presets and runs every test: natively with AddressSanitizer and
-# UndefinedBehaviorSanitizer, natively optimised without them (the build that
+# Builds the presets and runs every test: natively with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer, the controls' worker threads
+# under ThreadSanitizer, natively optimised without them (the build that
 # is installed), then the 32-bit Windows build under Wine on a virtual X
 # display that this script starts and stops.
 set -euo pipefail
@@ -12,6 +13,12 @@ jobs=$(nproc)
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
 ctest --preset linux -j "$jobs"
+
+# The animated picture's plain logic and worker-thread hand-over under
+# ThreadSanitizer, which does not combine with the sanitizers above.
+cmake --preset linux-tsan
+cmake --build --preset linux-tsan -j "$jobs"
+ctest --preset linux-tsan
 
 # The optimised build without sanitizers that the README installs; its package
 # test builds ordinary hosts against it, and the GDAL driver's tests run
