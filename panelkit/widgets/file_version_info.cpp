@@ -2,6 +2,7 @@
 // paths come from version_query.h.
 #include <panelkit/file_version_info.h>
 
+#include <new>
 #include <string>
 
 #include "version_query.h"
@@ -30,7 +31,9 @@ BOOL CFileVersionInfo::Open(LPCTSTR lpszFileName) {
   DWORD handle = 0;
   const DWORD size = ::GetFileVersionInfoSizeW(lpszFileName, &handle);
   if (size == 0) return FALSE;
-  BYTE* data = new BYTE[size];
+  // The size is the file's to say; a size that cannot be had fails the open.
+  BYTE* data = new (std::nothrow) BYTE[size];
+  if (data == NULL) return FALSE;
   if (!::GetFileVersionInfoW(lpszFileName, 0, size, data)) {
     delete[] data;
     return FALSE;
