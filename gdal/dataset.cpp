@@ -5,6 +5,7 @@
 #include "cpl_conv.h"
 #include "cpl_string.h"
 #include "cpl_vsi.h"
+#include "projection.h"
 #include "read_layer.h"
 #include "terralith/fast_reader.h"
 #include "terralith/results.h"
@@ -75,6 +76,12 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   if (!EncodingOption(info->papszOpenOptions, &dataset->encoding_)) return nullptr;
   ReadOptions options;
   options.encoding = dataset->encoding_;
+  const char* coordinates = CSLFetchNameValueDef(info->papszOpenOptions, "COORDINATES", "GROUND");
+  const bool stored = EQUAL(coordinates, "STORED");
+  if (!stored && !EQUAL(coordinates, "GROUND")) {
+    CPLError(CE_Failure, CPLE_IllegalArg, "COORDINATES=%s: GROUND or STORED", coordinates);
+    return nullptr;
+  }
 
   const int kind = KindOfHead(info->pabyHeader, info->nHeaderBytes);
   std::vector<std::pair<LayerRole, std::string>> roles;
@@ -89,15 +96,32 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
       break;
     default: roles.push_back({LayerRole::kTable, stem}); break;
   }
+  MapCrs crs;
   for (const auto& role : roles) {
     auto reader = std::make_unique<MapGis::MapGis_FastReader>();
     MapGisLong rc = reader->Open(info->pszFilename);
     if (rc != MapGis::kSuccess) {
       CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
+      if (crs.srs != nullptr) crs.srs->Release();
       return nullptr;
+    }
+    if (dataset->layers_.empty()) {
+      MapGis::MAP_PARAstruct block;
+      reader->GetProjectionInfo(&block);
+      crs = ReadCrs(block);
+      if (crs.state == MapCrs::State::kUnknown) {
+        CPLError(CE_Warning, CPLE_AppDefined,
+                 "%s: its projection block holds %s, which this driver does not know; it is read without a "
+                 "spatial reference, in the coordinates as stored", info->pszFilename, crs.unknown.c_str());
+      }
+      options.srs = crs.srs;
+      // Stored coordinates are in the system's units only where no scale applies.
+      options.scale = stored ? CoordinateScale() : crs.scale;
+      if (stored && crs.scale.factor != 1.0) options.srs = nullptr;
     }
     dataset->layers_.push_back(std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
   }
+  if (crs.srs != nullptr) crs.srs->Release();  // each layer holds its own reference
   dataset->SetDescription(info->pszFilename);
   return dataset.release();
 }
@@ -134,6 +158,34 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
   return dataset.release();
 }
 
+bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference* srs, char** options,
+                            WriteOptions* out) {
+  const char* scaleText = CSLFetchNameValueDef(options, "SCALE", "1000");
+  char* end = nullptr;
+  const double scale = CPLStrtod(scaleText, &end);
+  if (end == scaleText || *end != 0 || !(scale >= 1.0 && scale <= 1e9)) {
+    CPLError(CE_Failure, CPLE_IllegalArg, "SCALE=%s: the map's scale denominator, a number from 1 on", scaleText);
+    return false;
+  }
+  // What the writer puts into a new file's block, and keeps for a map
+  // without a system of the tables.
+  MapGis::MAP_PARAstruct block;
+  memset(&block, 0, sizeof block);
+  block.factor141 = block.factor153 = block.factor161 = 1.0;
+  out->projection = block;
+  if (srs == nullptr) return true;
+  std::string why;
+  if (!WriteCrs(*srs, scale, &block, &out->scale, &why)) {
+    CPLError(CE_Warning, CPLE_AppDefined,
+             "%s: its spatial reference is written as no projection, since %s", layer.c_str(), why.c_str());
+    out->scale = CoordinateScale();
+    return true;
+  }
+  out->projection = block;
+  out->srs = srs;
+  return true;
+}
+
 OGRLayer* Dataset::GetLayer(int index) {
   if (index < 0 || index >= GetLayerCount()) return nullptr;
   return layers_[static_cast<size_t>(index)].get();
@@ -145,8 +197,8 @@ int Dataset::TestCapability(const char* capability) {
   return FALSE;
 }
 
-OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* /*srs*/, OGRwkbGeometryType type,
-                                char** /*options*/) {
+OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* srs, OGRwkbGeometryType type,
+                                char** options) {
   if (!writing_) {
     CPLError(CE_Failure, CPLE_NotSupported, "%s was opened for reading", GetDescription());
     return nullptr;
@@ -184,7 +236,10 @@ OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* /*srs*/, 
     kind = fileKind_;
   }
   // A folder layer of undecided kind gets its extension once the kind is known.
-  auto layer = std::make_unique<WriteLayer>(layerName, path, kind, fallback, WriteOptions{encoding_, {}});
+  WriteOptions writeOptions;
+  writeOptions.encoding = encoding_;
+  if (!ProjectionFor(layerName, srs, options, &writeOptions)) return nullptr;
+  auto layer = std::make_unique<WriteLayer>(layerName, path, kind, fallback, writeOptions);
   if (folder_ && kind == WriteKind::kUndecided) layer->ExtensionFollowsKind();
   if (!layer->Start()) return nullptr;
   layers_.push_back(std::move(layer));

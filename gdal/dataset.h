@@ -32,6 +32,11 @@ class Dataset final : public GDALDataset {
                          char** options) override;
 
  private:
+  // The projection block and scale of a new layer's file from its spatial
+  // reference and the SCALE option; false (reported) for a bad option.
+  static bool ProjectionFor(const std::string& layer, const OGRSpatialReference* srs, char** options,
+                            WriteOptions* out);
+
   std::vector<std::unique_ptr<OGRLayer>> layers_;
   bool writing_ = false;
   bool folder_ = false;       // writing one file per layer into a folder

@@ -10,6 +10,12 @@ constexpr const char kOpenOptions[] =
     "<OpenOptionList>"
     "  <Option name='ENCODING' type='string' default='CP936' description='Code page of the texts in the file "
     "(field names, values, notes): CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
+    "  <Option name='COORDINATES' type='string-select' default='GROUND' description='GROUND: coordinates on "
+    "the ground (metres for projected maps, whose files store millimetres on the map sheet; degrees for "
+    "geographic ones); STORED: as the file stores them, without a spatial reference where they differ'>"
+    "    <Value>GROUND</Value>"
+    "    <Value>STORED</Value>"
+    "  </Option>"
     "</OpenOptionList>";
 
 constexpr const char kCreationOptions[] =
@@ -17,6 +23,13 @@ constexpr const char kCreationOptions[] =
     "  <Option name='ENCODING' type='string' default='CP936' description='Code page that field names, values "
     "and notes are written in: CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
     "</CreationOptionList>";
+
+constexpr const char kLayerCreationOptions[] =
+    "<LayerCreationOptionList>"
+    "  <Option name='SCALE' type='float' default='1000' description='Scale denominator of the map: a "
+    "projected map stores millimetres on the sheet, so ground metres are stored values times SCALE / 1000 "
+    "(1000 stores metres as they are; a 1:50 000 sheet is SCALE=50000)'/>"
+    "</LayerCreationOptionList>";
 
 }  // namespace
 
@@ -31,6 +44,7 @@ extern "C" __attribute__((visibility("default"))) void RegisterOGRMapGIS() {
   driver->SetMetadataItem(GDAL_DMD_EXTENSIONS, "wt wl wp wn wb");
   driver->SetMetadataItem(GDAL_DMD_OPENOPTIONLIST, kOpenOptions);
   driver->SetMetadataItem(GDAL_DMD_CREATIONOPTIONLIST, kCreationOptions);
+  driver->SetMetadataItem(GDAL_DS_LAYER_CREATIONOPTIONLIST, kLayerCreationOptions);
   driver->SetMetadataItem(GDAL_DCAP_CREATE, "YES");
   driver->SetMetadataItem(GDAL_DCAP_CREATE_LAYER, "YES");
   driver->SetMetadataItem(GDAL_DCAP_CREATE_FIELD, "YES");

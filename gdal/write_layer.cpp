@@ -90,12 +90,18 @@ WriteLayer::WriteLayer(const std::string& name, const std::string& path, WriteKi
       namer_(options.encoding), warnings_(name) {
   SetDescription(defn_->GetName());
   defn_->Reference();
+  options_.srs = nullptr;  // the caller's; the definition keeps its own copy
   switch (kind) {
     case WriteKind::kPoint: defn_->SetGeomType(wkbPoint); break;
     case WriteKind::kLine: defn_->SetGeomType(wkbLineString); break;
     case WriteKind::kPolygon: defn_->SetGeomType(wkbMultiPolygon); break;
     case WriteKind::kTable: defn_->SetGeomType(wkbNone); break;
     case WriteKind::kUndecided: defn_->SetGeomType(wkbUnknown); break;
+  }
+  if (options.srs != nullptr && defn_->GetGeomFieldCount() > 0) {
+    OGRSpatialReference* copy = options.srs->Clone();
+    defn_->GetGeomFieldDefn(0)->SetSpatialRef(copy);
+    copy->Release();
   }
 }
 
@@ -118,6 +124,9 @@ bool WriteLayer::Create(WriteKind kind) {
     failed_ = true;
     return false;
   }
+  writer_->WriteProjection(&options_.projection);
+  // Readers that take polygons from the arc topology find them there too.
+  if (kind == WriteKind::kPolygon) writer_->SetArcTopology(true);
   return true;
 }
 

@@ -35,7 +35,9 @@ const char* ExtensionOf(WriteKind kind);
 
 struct WriteOptions {
   Encoding encoding;
-  CoordinateScale scale;  // reported to stored coordinates
+  CoordinateScale scale;                 // stored to reported coordinates
+  MapGis::MAP_PARAstruct projection;     // the new file's projection block
+  const OGRSpatialReference* srs = nullptr;  // what the block says, for the layer's definition
 };
 
 class WriteLayer final : public OGRLayer {

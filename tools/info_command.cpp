@@ -1,8 +1,12 @@
 #include "info_command.h"
 
 #include <stdio.h>
+#include <string.h>
+
+#include "cpl_conv.h"
 
 #include "mapgis_files.h"
+#include "projection.h"
 #include "terralith/terralith.h"
 #include "terralith/results.h"
 #include "text.h"
@@ -39,6 +43,35 @@ const char* TypeName(int type) {
     case MapGis::kFieldTimestamp: return "timestamp";
     default: return "unknown type";
   }
+}
+
+// The coordinate system the projection block names: its name, its EPSG code
+// where GDAL knows one, how stored values become ground units, and its WKT.
+void PrintCrs(const MapGis::MAP_PARAstruct& block) {
+  mapgis_ogr::MapCrs crs = mapgis_ogr::ReadCrs(block);
+  if (crs.state == mapgis_ogr::MapCrs::State::kNone) {
+    printf("  crs: none\n");
+    return;
+  }
+  if (crs.state == mapgis_ogr::MapCrs::State::kUnknown) {
+    printf("  crs: unknown (%s)\n", crs.unknown.c_str());
+    return;
+  }
+  const char* name = crs.srs->GetName();
+  const char* authority = crs.srs->GetAuthorityName(nullptr);
+  const char* code = crs.srs->GetAuthorityCode(nullptr);
+  printf("  crs: %s", name != nullptr ? name : "unnamed");
+  if (authority != nullptr && code != nullptr) printf(" (%s:%s)", authority, code);
+  printf("\n");
+  if (crs.scale.factor != 1.0) printf("  ground units: stored values x %.10g\n", crs.scale.factor);
+  char* wkt = nullptr;
+  const char* options[] = {"FORMAT=WKT2_2019", "MULTILINE=YES", nullptr};
+  if (crs.srs->exportToWkt(&wkt, options) == OGRERR_NONE && wkt != nullptr) {
+    printf("  crs wkt:\n");
+    for (char* line = strtok(wkt, "\n"); line != nullptr; line = strtok(nullptr, "\n")) printf("    %s\n", line);
+  }
+  CPLFree(wkt);
+  crs.srs->Release();
 }
 
 void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title, const Encoding& encoding) {
@@ -88,6 +121,7 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(reader.GetProjectionInfo(&projection));
   printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
+  PrintCrs(projection);
   printf("  control points: %d\n", reader.GetTicCount());
   switch (kind) {
     case MapGis::kPolygonFile: PrintFields(reader, 2, "table", encoding); break;
@@ -117,6 +151,7 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(project.GetProjection(&projection));
   printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
+  PrintCrs(projection);
   for (int i = 0; i < items; ++i) {
     wchar_t name[129] = {0};
     MapGisLong kind = project.GetItemInfo(i, name, nullptr, nullptr);

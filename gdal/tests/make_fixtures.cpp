@@ -7,6 +7,8 @@
 //   rings.WP     polygon 0: two areas, each with a hole; polygon 1: an arc
 //                list naming an arc the file lacks; polygon 2: deleted;
 //                polygon 3: a ring of two points beside a sound one
+//   crs_*.WT     one point each, with a projection block of every projection
+//                and ellipsoid code the driver knows, and two it does not
 
 #include <stdio.h>
 #include <string.h>
@@ -99,6 +101,43 @@ bool WriteRings(const std::string& folder) {
   return Save(image, folder + "/rings.WP");
 }
 
+// A point file whose projection block holds the given codes and parameters,
+// its one point at the stored position (10380.125, 70400.5).
+bool WriteCrsFixture(const std::string& path, int projection, int ellipsoid, double scale,
+                     std::vector<std::pair<int, double>> values) {
+  VectorFileImage image(1);
+  uint8_t* block = reinterpret_cast<uint8_t*>(&image.projection);
+  block[0] = static_cast<uint8_t>(projection);
+  block[18] = static_cast<uint8_t>(projection);
+  block[19] = static_cast<uint8_t>(ellipsoid);
+  image.projection.scaleFactor = scale;
+  for (const auto& v : values) memcpy(block + v.first, &v.second, 8);
+  image.AddPoint(10380.125, 70400.5);
+  image.extent[0] = image.extent[2] = 10380.125;
+  image.extent[1] = image.extent[3] = 70400.5;
+  return Save(image, path);
+}
+
+bool WriteCrsFixtures(const std::string& folder) {
+  // Central meridian, latitude of origin, parallels: DDDMMSS.ss; false origin in metres.
+  const std::vector<std::pair<int, double>> gaussKrueger = {{60, 1170000.0}, {108, 500000.0}};
+  const std::vector<std::pair<int, double>> conic = {{60, 1053000.0}, {84, 0.0}, {92, 250000.0},
+                                                     {100, 470000.0}, {108, 1000.0}, {116, -2000.0}};
+  bool ok = true;
+  for (int ellipsoid : {1, 2, 7, 9, 16}) {
+    ok = ok && WriteCrsFixture(folder + "/crs_gk_" + std::to_string(ellipsoid) + ".WT", 5, ellipsoid, 50000,
+                               gaussKrueger);
+  }
+  // A Gauss-Krueger map that leaves its false easting zero means 500 km.
+  ok = ok && WriteCrsFixture(folder + "/crs_gk_2_origin.WT", 5, 2, 50000, {{60, 1170000.0}});
+  ok = ok && WriteCrsFixture(folder + "/crs_geo_7.WT", 0, 7, 1000, {});
+  ok = ok && WriteCrsFixture(folder + "/crs_albers_2.WT", 2, 2, 10000, conic);
+  ok = ok && WriteCrsFixture(folder + "/crs_lambert_7.WT", 3, 7, 10000, conic);
+  ok = ok && WriteCrsFixture(folder + "/crs_unknown_ellipsoid.WT", 5, 3, 50000, gaussKrueger);
+  ok = ok && WriteCrsFixture(folder + "/crs_unknown_projection.WT", 8, 2, 50000, gaussKrueger);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,5 +145,5 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: make-gdal-fixtures FOLDER\n");
     return 2;
   }
-  return WriteNetwork(argv[1]) && WriteRings(argv[1]) ? 0 : 1;
+  return WriteNetwork(argv[1]) && WriteRings(argv[1]) && WriteCrsFixtures(argv[1]) ? 0 : 1;
 }

@@ -18,6 +18,9 @@ class GeoPandas(TempFolderCase):
         self.assertEqual(set(frame.geom_type), {"MultiPolygon"})
         self.assertEqual(frame["编号"].iloc[0], 1001)
         self.assertEqual(frame["权属单位"].iloc[0], "东山村")
+        # Ground units: the areas the map records are those of the geometries.
+        self.assertAlmostEqual(frame.geometry.area.iloc[0], frame["面积"].iloc[0], places=3)
+        self.assertEqual(frame.crs.to_epsg(), 2384)
 
     def test_to_file_and_back(self):
         frame = geopandas.read_file(sample("roads.WL"))

@@ -51,8 +51,9 @@ class OgrinfoReadsEveryKind(unittest.TestCase):
         self.assertIn("有学校 (Integer(Boolean)) = ", out)
 
     def test_extent_and_count_from_the_head(self):
+        # The head's extent in ground metres: the map stores millimetres at 1:10 000.
         _, out, _ = self.ogrinfo(sample("parcels.WP"), "-so")
-        self.assertIn("Extent: (51500.000000, 351800.000000) - (52300.000000, 352400.000000)", out)
+        self.assertIn("Extent: (515000.000000, 3518000.000000) - (523000.000000, 3524000.000000)", out)
 
     def test_recognised_by_head_not_extension(self):
         import shutil

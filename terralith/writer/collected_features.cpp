@@ -60,6 +60,17 @@ PointRange PartRange(const Geometry& geometry, int part) {
   return {start, end};
 }
 
+// Twice the signed area of the points of a ring, positive when it runs
+// anticlockwise; an open ring is taken as closed.
+double SignedArea(const Geometry& geometry, const PointRange& range) {
+  double sum = 0;
+  for (int32_t k = range.start; k < range.end; ++k) {
+    const int32_t next = k + 1 < range.end ? k + 1 : range.start;
+    sum += geometry.x[k] * geometry.y[next] - geometry.x[next] * geometry.y[k];
+  }
+  return sum;
+}
+
 // Offset within the data section of something behind `doubles` coordinates.
 int32_t DataOffsetBehind(int64_t doubles) {
   return static_cast<int32_t>(8 * doubles + kDataSectionLead);
@@ -76,8 +87,9 @@ bool CollectedFeatures::Reset() {
   notes_.Clear();
   extent_.Reset();
   // TryResize value-initialises: each record 0 is all zero bytes.
+  arcSides_.clear();
   return platform::TryResize(points_, 1) && platform::TryResize(lines_, 1) &&
-         platform::TryResize(polygons_, 1);
+         platform::TryResize(polygons_, 1) && platform::TryResize(arcSides_, 1);
 }
 
 CollectedFeatures::Checkpoint CollectedFeatures::Mark() const {
@@ -89,6 +101,7 @@ void CollectedFeatures::RollBack(const Checkpoint& mark) {
   // Shrinking neither allocates nor throws.
   points_.resize(mark.points);
   lines_.resize(mark.lines);
+  arcSides_.resize(mark.lines);
   polygons_.resize(mark.polygons);
   coordinates_.RollBack(mark.coordinates);
   arcLists_.resize(mark.arcLists);
@@ -119,7 +132,9 @@ bool CollectedFeatures::AppendArc(MapGis::MAPGIS_LineInfo record, const Geometry
   record.pointCount = n;
   const size_t first = coordinates_.size();
   record.dataOffset = DataOffsetBehind(static_cast<int64_t>(first));
-  if (!platform::TryResize(lines_, lines_.size() + 1)) return false;
+  if (!platform::TryResize(lines_, lines_.size() + 1) || !platform::TryResize(arcSides_, lines_.size())) {
+    return false;
+  }
   lines_.back() = record;
   double* block = coordinates_.Append(2 * static_cast<size_t>(n));
   if (block == nullptr) return false;
@@ -188,6 +203,13 @@ MapGisLong CollectedFeatures::AddPolygon(const MapGis::MAPGIS_RegInfo& record, c
     }
     // Arc numbers count line records, record 0 included.
     *list++ = static_cast<int32_t>(lines_.size() - 1);
+    // The polygon lies on the right of a clockwise outer ring and of an
+    // anticlockwise hole, on the left otherwise.
+    const bool outer = i == 0 || geometry->partType[i] == MapGis::kPartOuterRing;
+    const bool clockwise = SignedArea(*geometry, range) < 0;
+    const int32_t polygon = static_cast<int32_t>(polygons_.size() - 1);
+    ArcSides& sides = arcSides_.back();
+    (outer == clockwise ? sides.right : sides.left) = polygon;
   }
   return result;
 }

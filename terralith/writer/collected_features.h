@@ -36,6 +36,13 @@ class CollectedFeatures {
   // Every ring as an arc of its own, and the polygon's arc list.
   MapGisLong AddPolygon(const MapGis::MAPGIS_RegInfo& record, const MapGis::Geometry* geometry);
 
+  // The polygons on the left and on the right of an arc (counted from 1, 0
+  // for none), for the arc topology section.
+  struct ArcSides {
+    int32_t left;
+    int32_t right;
+  };
+
   // Polygon records keep the position of their arc list among all lists;
   // the file needs its offset in the data section, behind the coordinates.
   // Adds the difference to every polygon record, record 0 included.
@@ -47,6 +54,10 @@ class CollectedFeatures {
   // x, y of every point of every line or arc, line record 1's first.
   const CoordinateStore& coordinates() const { return coordinates_; }
   const std::vector<int32_t>& arcLists() const { return arcLists_; }
+  // One entry per line record, record 0 included: the polygon each ring of
+  // AddPolygon bounds, on the side where its interior lies; 0 on both sides
+  // of lines and of arcs added alone.
+  const std::vector<ArcSides>& arcSides() const { return arcSides_; }
   const NoteBuffer& notes() const { return notes_; }
   const Extent& extent() const { return extent_; }
   // Number of doubles in all coordinate blocks.
@@ -71,6 +82,7 @@ class CollectedFeatures {
   std::vector<MapGis::MAPGIS_RegInfo> polygons_;
   CoordinateStore coordinates_;
   std::vector<int32_t> arcLists_;
+  std::vector<ArcSides> arcSides_;
   NoteBuffer notes_;
   Extent extent_;
 };

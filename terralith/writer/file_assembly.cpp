@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "platform/memory.h"
 #include "terralith/results.h"
 #include "writer/section_layout.h"
 
@@ -71,6 +73,19 @@ MapGisLong PutCoordinateBlocks(WriterState& state, int64_t* offset) {
 }
 
 }  // namespace
+
+// The arc topology section: per arc record, the polygons on its left (bytes
+// 8 to 11) and its right (bytes 12 to 15), every other byte zero.
+MapGisLong PutArcTopology(WriterState& state) {
+  const std::vector<CollectedFeatures::ArcSides>& sides = state.features.arcSides();
+  std::vector<MapGis::MAPGIS_Topology> records;
+  if (!platform::TryResize(records, sides.size())) return MapGis::kOutOfMemory;
+  for (size_t a = 0; a < sides.size(); ++a) {
+    memcpy(records[a].bytes + 8, &sides[a].left, 4);
+    memcpy(records[a].bytes + 12, &sides[a].right, 4);
+  }
+  return PutArray(state, SectionOffset(state, 3), records);
+}
 
 MapGisLong LayOutFile(WriterState& state) {
   const CollectedFeatures& features = state.features;
@@ -189,6 +204,7 @@ MapGisLong WriteIndexSections(WriterState& state) {
     case MapGis::kPolygonFile: {
       MapGisLong r = PutIndexPair(state, 6, features.lines().size());
       if (r == kSuccess) r = PutIndexPair(state, 10, features.polygons().size());
+      if (r == kSuccess && state.arcTopology) r = PutArcTopology(state);
       return r;
     }
     case MapGis::kTableFile: {

@@ -101,6 +101,12 @@ void MapGis_Writer::WriteProjection(const MAP_PARAstruct* projection) {
                        sizeof state_->fixed.projection);
 }
 
+MapGisLong MapGis_Writer::SetArcTopology(bool on) {
+  if (!Collecting(state_)) return kOutOfRange;
+  state_->arcTopology = on;
+  return kSuccess;
+}
+
 MapGisLong MapGis_Writer::Flush() {
   if (!Collecting(state_)) return kOutOfRange;
   // A later Flush starts from an empty file, so that nothing of the earlier

@@ -30,6 +30,7 @@ class WriterState {
   platform::File file;
   std::wstring path;     // a later Flush creates the file anew from it
   bool flushed = false;  // Flush has written the file once
+  bool arcTopology = false;  // Flush fills the arc topology section of a polygon file
   FixedArea fixed;
   CollectedFeatures features;
   AttributeTable table;

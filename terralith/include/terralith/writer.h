@@ -91,6 +91,19 @@ class TERRALITH_API MapGis_Writer {
    * another kind. */
   MapGisLong AddPolygonInfo(MAPGIS_RegInfo info, Geometry* geometry);
 
+  /* ---- Arc topology ----
+   * Some readers of the format assemble polygons from the arc topology
+   * section rather than from the arc lists. With `on`, Flush fills that
+   * section of a polygon file with one 24-byte record per arc record (record
+   * 0 zero): bytes 8 to 11 the polygon on the arc's left, bytes 12 to 15 the
+   * one on its right (polygons counted from 1, 0 for none), the others zero.
+   * Each ring names its polygon on the side where the polygon lies as the
+   * ring runs: the right of a clockwise outer ring, the left of an
+   * anticlockwise one, and the other way round for a hole. Off, the default
+   * and what every Create starts with, leaves the section zero. -9983 when
+   * no file is being collected. */
+  MapGisLong SetArcTopology(bool on);
+
   /* ---- Attributes ---- */
 
   /* Declares the next field: the name (converted to the thread's code page,
