@@ -108,6 +108,7 @@ template <typename Reader>
 void Run(const wchar_t* path) {
   Reader reader;
   if (reader.Open(path) != MapGis::kSuccess) return;
+  reader.Loaders();
   ReadEverything(reader);
   reader.Close();
   if (reader.Open(path) == MapGis::kSuccess) ReadFeatures(reader, 1);

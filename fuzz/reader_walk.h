@@ -22,14 +22,38 @@ constexpr int kRecordLimit = 24;
 // The protected piece reads, reached as a derived host class would.
 struct PlainReader : MapGis::MapGis_Reader {
   using MapGis::MapGis_Reader::ReadPolyArc;
+  // The loaders and the raw value read, as a derived host calls them.
+  void Loaders() {
+    ReadHeadInfo();
+    ReadGeomInfo();
+    ReadFieldInfo();
+  }
+  void* Value(int record, int field, int type) { return ReadAttribute(record, field, type); }
+  void CurrentRecord() { ReadCurrentRecord(); }
 };
 struct FastReader : MapGis::MapGis_FastReader {
   using MapGis::MapGis_FastReader::ClearAttrBuffer;
   using MapGis::MapGis_FastReader::ClearGeomBuffer;
   using MapGis::MapGis_FastReader::ReadPolyArc;
+  void Loaders() {
+    ReadHeadInfo();
+    ReadGeomInfo();
+    ReadFieldInfo(2);
+    ReadRecordAll();
+  }
+  void* Value(int record, int field, int type) { return ReadAttribute(record, field, type); }
+  void CurrentRecord() { GetCurrentRecord(); }
 };
 struct MemReader : MapGis::MapGis_MemReader {
   using MapGis::MapGis_MemReader::ReadPolyArc;
+  void Loaders() {
+    ReadHeadInfo();
+    ReadGeomInfo();
+    ReadFieldInfo();
+    ReadRecordAll();
+  }
+  void* Value(int record, int field, int type) { return ReadAttribute(record, field, type); }
+  void CurrentRecord() { GetCurrentRecord(); }
 };
 
 inline int Bounded(int n, int limit) { return n < limit ? n : limit; }
@@ -74,10 +98,16 @@ void ReadAttributes(Reader& r) {
       r.ReadTimeAttribute(rec, f);
       r.ReadTimeStampAttribute(rec, f);
       r.ReadBoolAttribute(rec, f);
-      // The raw bytes of the field and the zero byte behind them.
+      // The raw bytes of the field and the zero byte behind them, also
+      // through the value read behind every typed read.
       const void* raw = r.ReadBinareyAttribute(rec, f);
       const int width = f >= 0 && f <= kFieldLimit ? widths[f] : 0;
       if (raw != nullptr && width >= 0) fuzz::TouchBytes(raw, static_cast<size_t>(width) + 1);
+      for (int type : {MapGis::kFieldString, MapGis::kFieldLong, MapGis::kFieldDouble, MapGis::kFieldBinary}) {
+        const void* value = r.Value(rec, f, type);
+        if (value != nullptr && width >= 0) fuzz::TouchBytes(value, static_cast<size_t>(width) + 1);
+      }
+      r.CurrentRecord();
     }
   }
 }
