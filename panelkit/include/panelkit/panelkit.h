@@ -11,3 +11,4 @@
 #include <panelkit/prefs_static.h>
 #include <panelkit/settings_dialog.h>
 #include <panelkit/picture_ex.h>
+#include <panelkit/folder_tree_ctrl.h>
