@@ -142,5 +142,7 @@ int main(int argc, char** argv) {
     }
     printf("%s\n", path.c_str());
   }
+  GDALDestroyDriverManager();
+  OGRCleanupAll();
   return 0;
 }

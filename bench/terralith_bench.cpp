@@ -12,6 +12,17 @@
 //   MapGis_Writer/D   the Add... calls, the attribute writes and Flush of the
 //                     same features, made in memory beforehand
 //
+// and two floors, the least that any reader or writer with this interface
+// and this file layout must do, so that a target missed can be told apart
+// from time the library itself spends:
+//
+//   geometry_floor/D  for every feature, the arrays a reader hands out (x, y,
+//                     z, m, part starts and types from the C allocator,
+//                     zero-filled, the coordinates copied in, released by the
+//                     host) and one copy per attribute value; no file is read
+//   held_write/D      the file's bytes gathered in memory first (fresh memory,
+//                     written once), then written with plain 1 MiB writes
+//
 // Each benchmark reports its features and the process's peak resident memory
 // (meaningful when one benchmark runs per process, as bench/compare.py runs them).
 
@@ -20,6 +31,7 @@
 #include <gdal.h>
 #include <ogr_api.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -173,6 +185,64 @@ void RawWrite(benchmark::State& state, const Dataset& d) {
   Report(state, 0, d.bytes);
 }
 
+// What a host's full read costs at the least, whatever reads the file.
+void GeometryFloor(benchmark::State& state, const Dataset& d) {
+  int count = 0;
+  bench::FullRead(bench::ReaderKind::kInMemory, d.kind, d.mapgis.wstring(), &count);
+  bench::PreparedFeatures features(d.kind, count);
+  unsigned char value[64];
+  for (auto _ : state) {
+    double sum = 0;
+    for (int i = 0; i < features.count(); ++i) {
+      const bench::Feature& f = features.feature(i);
+      size_t n = f.x.size(), parts = f.partStart.size();
+      double* x = static_cast<double*>(calloc(n, sizeof(double)));
+      double* y = static_cast<double*>(calloc(n, sizeof(double)));
+      double* z = static_cast<double*>(calloc(n, sizeof(double)));
+      double* m = static_cast<double*>(calloc(n, sizeof(double)));
+      int* starts = parts > 0 ? static_cast<int*>(calloc(parts, sizeof(int))) : nullptr;
+      int* types = parts > 0 ? static_cast<int*>(calloc(parts, sizeof(int))) : nullptr;
+      for (size_t k = 0; k < n; ++k) {
+        x[k] = f.x[k];
+        y[k] = f.y[k];
+      }
+      for (int field = 0; field < bench::kFieldCount; ++field) {
+        memcpy(value, &features.values(i), static_cast<size_t>(bench::kFields[field].width));
+        benchmark::DoNotOptimize(value);
+      }
+      sum += x[0] + static_cast<double>(n) + z[0] + m[0];
+      free(x);
+      free(y);
+      free(z);
+      free(m);
+      free(starts);
+      free(types);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  Report(state, features.count(), d.bytes);
+}
+
+// What writing costs at the least when the whole file is gathered in memory
+// before it is written.
+void HeldWrite(benchmark::State& state, const Dataset& d) {
+  fs::path path = Scratch(d, "held");
+  for (auto _ : state) {
+    std::vector<char> file(d.bytes);  // fresh memory, zero-filled: written once
+    benchmark::DoNotOptimize(file.data());
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (uint64_t done = 0; done < d.bytes; done += kChunk) {
+      size_t n = static_cast<size_t>(d.bytes - done < kChunk ? d.bytes - done : kChunk);
+      if (pwrite(fd, file.data() + done, n, static_cast<off_t>(done)) != static_cast<ssize_t>(n)) {
+        state.SkipWithError("write failed");
+      }
+    }
+    close(fd);
+  }
+  fs::remove(path);
+  Report(state, 0, d.bytes);
+}
+
 void WriteMapGis(benchmark::State& state, const Dataset& d) {
   bench::PreparedFeatures features(d.kind, 0);
   {
@@ -232,11 +302,15 @@ int main(int argc, char** argv) {
       add("gdal_gpkg", [p](benchmark::State& s) { ReadGdal(s, *p, ".gpkg"); });
     }
     add("raw_write", [p](benchmark::State& s) { RawWrite(s, *p); });
+    add("held_write", [p](benchmark::State& s) { HeldWrite(s, *p); });
     add("MapGis_Writer", [p](benchmark::State& s) { WriteMapGis(s, *p); });
+    add("geometry_floor", [p](benchmark::State& s) { GeometryFloor(s, *p); });
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  GDALDestroyDriverManager();
+  OGRCleanupAll();
   return 0;
 }

@@ -47,7 +47,7 @@ void AttributeTable::Reset() {
   head_.recordCount = 1;
   head_.recordLength = 1;
   fields_.clear();
-  records_.clear();
+  records_.Clear();
   currentIndex_ = -1;
 }
 
@@ -82,7 +82,7 @@ MapGisLong AttributeTable::AddField(const wchar_t* name, int type, int width, in
 
 bool AttributeTable::EnsureRecordZero() {
   if (!records_.empty()) return true;
-  if (!platform::TryResize(records_, static_cast<size_t>(head_.recordLength))) return false;
+  if (!records_.Resize(static_cast<size_t>(head_.recordLength))) return false;
   records_[0] = 1;  // status byte: in use, record 0 included
   head_.recordCount = 1;
   return true;
@@ -95,7 +95,7 @@ MapGisLong AttributeTable::SelectCurrentRecord() {
 
   const uint64_t length = static_cast<uint64_t>(head_.recordLength);
   const uint64_t size = (static_cast<uint64_t>(records) + 1) * length;
-  if (records == INT32_MAX || size > SIZE_MAX || !platform::TryResize(records_, static_cast<size_t>(size))) {
+  if (records == INT32_MAX || size > SIZE_MAX || !records_.Resize(static_cast<size_t>(size))) {
     return MapGis::kOutOfMemory;
   }
   records_[static_cast<size_t>(records) * length] = 1;  // status byte of the new record
@@ -114,7 +114,7 @@ bool AttributeTable::Write(int record, int field, const void* value, size_t leng
   if (record != currentIndex_) {
     currentIndex_ = record;
     if (SelectCurrentRecord() != MapGis::kSuccess) {
-      records_.resize(oldSize);
+      records_.Truncate(oldSize);
       head_.recordCount = oldCount;
       currentIndex_ = oldIndex;
       return false;

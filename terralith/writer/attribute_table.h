@@ -13,6 +13,7 @@
 
 #include "terralith/records.h"
 #include "terralith/types.h"
+#include "writer/growing_array.h"
 
 namespace terralith::writer {
 
@@ -47,7 +48,7 @@ class AttributeTable {
   const MapGis::MAPGIS_FieldHead& head() const { return head_; }
   const std::vector<MapGis::MAPGIS_Field>& fields() const { return fields_; }
   // recordLength x recordCount bytes once a value was written, empty before.
-  const std::vector<uint8_t>& records() const { return records_; }
+  const GrowingArray<uint8_t>& records() const { return records_; }
   // Bytes the table takes in the file: head, fields and every record slot.
   int64_t SectionLength() const;
 
@@ -57,7 +58,7 @@ class AttributeTable {
 
   MapGis::MAPGIS_FieldHead head_;
   std::vector<MapGis::MAPGIS_Field> fields_;
-  std::vector<uint8_t> records_;
+  GrowingArray<uint8_t> records_;
   int32_t currentIndex_ = -1;  // host record index of the current record; -1: none
 };
 

@@ -79,17 +79,16 @@ int32_t DataOffsetBehind(int64_t doubles) {
 }  // namespace
 
 bool CollectedFeatures::Reset() {
-  points_.clear();
-  lines_.clear();
-  polygons_.clear();
+  points_.Clear();
+  lines_.Clear();
+  polygons_.Clear();
   coordinates_.Clear();
-  arcLists_.clear();
+  arcLists_.Clear();
   notes_.Clear();
   extent_.Reset();
-  // TryResize value-initialises: each record 0 is all zero bytes.
   arcSides_.clear();
-  return platform::TryResize(points_, 1) && platform::TryResize(lines_, 1) &&
-         platform::TryResize(polygons_, 1) && platform::TryResize(arcSides_, 1);
+  // Resize zero-fills and TryResize value-initialises: each record 0 is all zero bytes.
+  return points_.Resize(1) && lines_.Resize(1) && polygons_.Resize(1) && platform::TryResize(arcSides_, 1);
 }
 
 CollectedFeatures::Checkpoint CollectedFeatures::Mark() const {
@@ -99,12 +98,12 @@ CollectedFeatures::Checkpoint CollectedFeatures::Mark() const {
 
 void CollectedFeatures::RollBack(const Checkpoint& mark) {
   // Shrinking neither allocates nor throws.
-  points_.resize(mark.points);
-  lines_.resize(mark.lines);
+  points_.Truncate(mark.points);
+  lines_.Truncate(mark.lines);
   arcSides_.resize(mark.lines);
-  polygons_.resize(mark.polygons);
+  polygons_.Truncate(mark.polygons);
   coordinates_.RollBack(mark.coordinates);
-  arcLists_.resize(mark.arcLists);
+  arcLists_.Truncate(mark.arcLists);
   notes_.Truncate(mark.notes);
   extent_ = mark.extent;
 }
@@ -113,7 +112,7 @@ MapGisLong CollectedFeatures::AddPoint(const MapGis::MAPGIS_PntInfo& record, con
   Checkpoint mark = Mark();
   NotePlacement placement;
   if (!notes_.Append(note, &placement)) return MapGis::kOutOfMemory;
-  if (!platform::TryResize(points_, points_.size() + 1)) {
+  if (!points_.Resize(points_.size() + 1)) {
     RollBack(mark);
     return MapGis::kOutOfMemory;
   }
@@ -132,9 +131,7 @@ bool CollectedFeatures::AppendArc(MapGis::MAPGIS_LineInfo record, const Geometry
   record.pointCount = n;
   const size_t first = coordinates_.size();
   record.dataOffset = DataOffsetBehind(static_cast<int64_t>(first));
-  if (!platform::TryResize(lines_, lines_.size() + 1) || !platform::TryResize(arcSides_, lines_.size())) {
-    return false;
-  }
+  if (!lines_.Resize(lines_.size() + 1) || !platform::TryResize(arcSides_, lines_.size())) return false;
   lines_.back() = record;
   double* block = coordinates_.Append(2 * static_cast<size_t>(n));
   if (block == nullptr) return false;
@@ -175,8 +172,8 @@ MapGisLong CollectedFeatures::AddPolygon(const MapGis::MAPGIS_RegInfo& record, c
 
   Checkpoint mark = Mark();
   const size_t listStart = arcLists_.size();
-  if (!platform::TryResize(polygons_, polygons_.size() + 1) ||
-      !platform::TryResize(arcLists_, listStart + std::max<int64_t>(listLength, 1))) {
+  if (!polygons_.Resize(polygons_.size() + 1) ||
+      !arcLists_.Resize(listStart + std::max<int64_t>(listLength, 1))) {
     RollBack(mark);
     return MapGis::kOutOfMemory;
   }

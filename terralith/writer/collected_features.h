@@ -17,6 +17,7 @@
 #include "terralith/types.h"
 #include "writer/coordinate_store.h"
 #include "writer/fixed_area.h"
+#include "writer/growing_array.h"
 #include "writer/note_buffer.h"
 
 namespace terralith::writer {
@@ -48,12 +49,12 @@ class CollectedFeatures {
   // Adds the difference to every polygon record, record 0 included.
   void ShiftArcListOffsets(int32_t by);
 
-  const std::vector<MapGis::MAPGIS_PntInfo>& points() const { return points_; }
-  const std::vector<MapGis::MAPGIS_LineInfo>& lines() const { return lines_; }
-  const std::vector<MapGis::MAPGIS_RegInfo>& polygons() const { return polygons_; }
+  const GrowingArray<MapGis::MAPGIS_PntInfo>& points() const { return points_; }
+  const GrowingArray<MapGis::MAPGIS_LineInfo>& lines() const { return lines_; }
+  const GrowingArray<MapGis::MAPGIS_RegInfo>& polygons() const { return polygons_; }
   // x, y of every point of every line or arc, line record 1's first.
   const CoordinateStore& coordinates() const { return coordinates_; }
-  const std::vector<int32_t>& arcLists() const { return arcLists_; }
+  const GrowingArray<int32_t>& arcLists() const { return arcLists_; }
   // One entry per line record, record 0 included: the polygon each ring of
   // AddPolygon bounds, on the side where its interior lies; 0 on both sides
   // of lines and of arcs added alone.
@@ -77,11 +78,11 @@ class CollectedFeatures {
   bool AppendArc(MapGis::MAPGIS_LineInfo record, const MapGis::Geometry& geometry, int32_t start,
                  int32_t end);
 
-  std::vector<MapGis::MAPGIS_PntInfo> points_;
-  std::vector<MapGis::MAPGIS_LineInfo> lines_;
-  std::vector<MapGis::MAPGIS_RegInfo> polygons_;
+  GrowingArray<MapGis::MAPGIS_PntInfo> points_;
+  GrowingArray<MapGis::MAPGIS_LineInfo> lines_;
+  GrowingArray<MapGis::MAPGIS_RegInfo> polygons_;
   CoordinateStore coordinates_;
-  std::vector<int32_t> arcLists_;
+  GrowingArray<int32_t> arcLists_;
   std::vector<ArcSides> arcSides_;
   NoteBuffer notes_;
   Extent extent_;

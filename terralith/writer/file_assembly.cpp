@@ -24,9 +24,9 @@ MapGisLong Put(WriterState& state, int64_t offset, const void* bytes, size_t len
   return state.file.WriteAt(offset, bytes, length) ? kSuccess : kOutOfRange;
 }
 
-template <typename T>
-MapGisLong PutArray(WriterState& state, int64_t offset, const std::vector<T>& items) {
-  return Put(state, offset, items.data(), items.size() * sizeof(T));
+template <typename Array>
+MapGisLong PutArray(WriterState& state, int64_t offset, const Array& items) {
+  return Put(state, offset, items.data(), items.size() * sizeof(items.data()[0]));
 }
 
 int64_t SectionOffset(const WriterState& state, int section) {
@@ -58,7 +58,7 @@ MapGisLong PutIndexPair(WriterState& state, int extentSection, size_t records) {
 // The coordinates of line record k (from 1 on) as one write each, back to
 // back from *offset on; the file seam gathers the writes.
 MapGisLong PutCoordinateBlocks(WriterState& state, int64_t* offset) {
-  const std::vector<MapGis::MAPGIS_LineInfo>& lines = state.features.lines();
+  const GrowingArray<MapGis::MAPGIS_LineInfo>& lines = state.features.lines();
   CoordinateStore::Reader blocks(state.features.coordinates());
   for (size_t k = 1; k < lines.size(); ++k) {
     const int32_t points = lines[k].pointCount;  // a packed member: copied, not bound

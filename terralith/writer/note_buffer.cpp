@@ -18,7 +18,7 @@ bool NoteBuffer::Append(const char* text, NotePlacement* placement) {
   // A point without text still takes one zero byte, which no point refers
   // to; the offsets of later notes count it.
   size_t taken = length == 0 ? 1 : length;
-  if (!platform::TryResize(bytes_, start + taken)) return false;
+  if (!bytes_.Resize(start + taken)) return false;
   if (length == 0) {
     bytes_[start] = 0;
   } else {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "writer/growing_array.h"
 #include "writer/section_layout.h"
 
 namespace terralith::writer {
@@ -26,7 +27,7 @@ class NoteBuffer {
   // noteLength is a signed 16-bit field: longer texts keep this many bytes.
   static constexpr size_t kMaxNoteLength = 32767;
 
-  void Clear() { bytes_.clear(); }
+  void Clear() { bytes_.Clear(); }
 
   // Appends a point's text (null or empty: no text, which still takes one
   // byte that no point refers to). False when memory runs out; the buffer is
@@ -34,14 +35,14 @@ class NoteBuffer {
   bool Append(const char* text, NotePlacement* placement);
   // Returns to an earlier length, dropping what was appended since.
   void Truncate(size_t length) {
-    if (length < bytes_.size()) bytes_.resize(length);
+    bytes_.Truncate(length);
   }
 
   size_t size() const { return bytes_.size(); }
   const char* data() const { return bytes_.data(); }
 
  private:
-  std::vector<char> bytes_;
+  GrowingArray<char> bytes_;
 };
 
 }  // namespace terralith::writer
