@@ -20,6 +20,7 @@ import json
 import os
 import re
 import statistics
+import struct
 import subprocess
 import sys
 from pathlib import Path
@@ -29,7 +30,8 @@ BUILD = ROOT / "build" / "bench"
 DATA = ROOT / "build" / "bench-data"
 DOC = ROOT / "docs" / "benchmarks.md"
 
-# (kind, count, with GDAL copies)
+# (kind, count, with GDAL copies); every benchmark runs on the first three,
+# the reads alone on the others, which show how the time per feature scales.
 FULL_DATASETS = [
     ("polygons", 200000, True),
     ("points", 1000000, True),
@@ -37,6 +39,8 @@ FULL_DATASETS = [
     ("polygons", 10000, True),
     ("polygons", 1000000, True),
 ]
+SCALE_DATASETS = {("polygons", 10000), ("polygons", 1000000)}
+SCALE_BENCHMARKS = "raw_read|MapGis_Reader|MapGis_FastReader|MapGis_MemReader|gdal_shp|gdal_gpkg"
 QUICK_DATASETS = [("polygons", 2000, True), ("points", 5000, True), ("lines", 1000, True)]
 
 READERS = ["MapGis_Reader", "MapGis_FastReader", "MapGis_MemReader"]
@@ -74,10 +78,20 @@ def make_datasets(datasets):
         run(cmd, stdout=subprocess.DEVNULL)
 
 
+def benchmark_filter(datasets):
+    # Plain names: no regular expression escapes needed.
+    every = "|".join(f"{k}-{c}" for k, c, _ in datasets if (k, c) not in SCALE_DATASETS)
+    scale = "|".join(f"{k}-{c}" for k, c, _ in datasets if (k, c) in SCALE_DATASETS)
+    parts = [f"(/({every})/)"] if every else []
+    if scale:
+        parts.append(f"(^({SCALE_BENCHMARKS})/({scale})/)")
+    return "|".join(parts)
+
+
 def bench(datasets, extra):
-    names = "|".join(f"{k}-{c}" for k, c, _ in datasets)  # plain names: no regex escapes needed
     env = dict(os.environ, TERRALITH_BENCH_DATA=str(DATA))
-    cmd = [BUILD / "bench" / "terralith-bench", f"--benchmark_filter=/({names})/", "--benchmark_format=json"]
+    cmd = [BUILD / "bench" / "terralith-bench", f"--benchmark_filter={benchmark_filter(datasets)}",
+           "--benchmark_format=json"]
     out = subprocess.run([str(c) for c in cmd + extra], check=True, env=env, capture_output=True, text=True)
     return json.loads(out.stdout)
 
@@ -105,20 +119,40 @@ def medians(report):
 def peaks(datasets):
     """Peak resident memory of each benchmark, each in a process of its own."""
     env = dict(os.environ, TERRALITH_BENCH_DATA=str(DATA))
-    listed = subprocess.run([str(BUILD / "bench" / "terralith-bench"), "--benchmark_list_tests=true"], env=env,
+    listed = subprocess.run([str(BUILD / "bench" / "terralith-bench"), "--benchmark_list_tests=true",
+                             f"--benchmark_filter={benchmark_filter(datasets)}"], env=env,
                             check=True, capture_output=True, text=True).stdout.split()
-    wanted = {f"{k}-{c}" for k, c, _ in datasets}
     out = {}
     for full in listed:
         name = full.removesuffix("/real_time")
-        if name.split("/", 1)[1] not in wanted:
-            continue
         r = subprocess.run([str(BUILD / "bench" / "terralith-bench"), f"--benchmark_filter=^{full}$",
                             "--benchmark_min_time=0", "--benchmark_format=json"], env=env, check=True,
                            capture_output=True, text=True)
         b = json.loads(r.stdout)["benchmarks"][0]
         out[name] = b.get("peak_MiB", 0)
     return out
+
+
+def held_records_mib(kind, count):
+    """What the plain reader holds of a full read of the dataset: its record
+    arrays (and, for points, the data section it copies for the note texts),
+    from the file's element counts and section directory."""
+    ext = {"polygons": "WP", "points": "WT", "lines": "WL"}[kind]
+    with open(DATA / f"{kind}-{count}.{ext}", "rb") as f:
+        head = f.read(20)
+        directory_offset, directory_count = struct.unpack_from("<ii", head, 12)
+        f.seek(260)
+        counts = struct.unpack("<11i", f.read(44))
+        f.seek(directory_offset)
+        directory = [struct.unpack("<iih", f.read(10)) for _ in range(directory_count)]
+    feature_records, region_records = counts[1], counts[5]
+    if kind == "points":
+        held = feature_records * 93 + directory[1][1]
+    elif kind == "lines":
+        held = feature_records * 57
+    else:
+        held = feature_records * 57 + region_records * 40
+    return held / 1048576.0
 
 
 def fmt(x, digits=1):
@@ -134,7 +168,7 @@ def table(results, peak, datasets, context):
     lines.append("### Full reads")
     lines.append("")
     lines.append("| dataset | reader | median ms (min–max) | × raw read | target | vs GDAL Shapefile | "
-                 "vs GDAL GeoPackage | peak MiB | memory bound MiB |")
+                 "vs GDAL GeoPackage | peak MiB | memory bound MiB¹ |")
     lines.append("|---|---|---|---|---|---|---|---|---|")
     for kind, count, _ in datasets:
         d = f"{kind}-{count}"
@@ -154,14 +188,18 @@ def table(results, peak, datasets, context):
             p = peak.get(f"{reader}/{d}", 0)
             # The plain reader's bound is the record arrays it holds plus the
             # slack; the others hold at most the file.
-            bound = file_mib + MEMORY_SLACK_MIB
+            held = held_records_mib(kind, count) if reader == "MapGis_Reader" else file_mib
+            bound = held + MEMORY_SLACK_MIB
             lines.append(
                 f"| {d} | `{reader}` | {fmt(r['ms'])} ({fmt(r['min'])}–{fmt(r['max'])}) | "
                 f"**{fmt(ratio, 2)}** | ≤ {READ_TARGET[reader]:g} | "
                 f"{fmt(vs_shp, 1) + ' × faster' if vs_shp else '—'} | "
                 f"{fmt(vs_gpkg, 1) + ' × faster' if vs_gpkg else '—'} | {fmt(p, 0)} | "
-                f"{'≤ ' + fmt(bound, 0) if reader != 'MapGis_Reader' else 'record arrays + 64'} |")
+                f"≤ {fmt(bound, 0)} |")
         lines.append(f"| {d} | raw 1 MiB reads | {fmt(raw['ms'])} | 1 | | | | | file {fmt(file_mib, 0)} |")
+        floor = results.get(f"geometry_floor/{d}")
+        if floor:
+            lines.append(f"| {d} | geometry floor | {fmt(floor['ms'])} | {fmt(floor['ms'] / raw['ms'], 2)} | | | | | |")
         if shp:
             lines.append(f"| {d} | GDAL, Shapefile | {fmt(shp['ms'])} | {fmt(shp['ms'] / raw['ms'], 1)} | | | | "
                          f"{fmt(peak.get('gdal_shp/' + d, 0), 0)} | |")
@@ -169,17 +207,22 @@ def table(results, peak, datasets, context):
             lines.append(f"| {d} | GDAL, GeoPackage | {fmt(gpkg['ms'])} | {fmt(gpkg['ms'] / raw['ms'], 1)} | | | | "
                          f"{fmt(peak.get('gdal_gpkg/' + d, 0), 0)} | |")
     lines.append("")
+    lines.append("¹ file size + 64 MiB for the buffered and in-memory readers; for the plain reader the record "
+                 "arrays it holds (and a point file's data section, held for the note texts) + 64 MiB. Peaks "
+                 "include the benchmark program (about 40 MiB).")
+    lines.append("")
     lines.append("### Writing")
     lines.append("")
-    lines.append("| dataset | median ms, `MapGis_Writer` (min–max) | median ms, raw 1 MiB writes | × raw write | "
-                 "target |")
-    lines.append("|---|---|---|---|---|")
+    lines.append("| dataset | `MapGis_Writer`, median ms (min–max) | raw 1 MiB writes | × raw write | target | "
+                 "held write (floor) | × floor |")
+    lines.append("|---|---|---|---|---|---|---|")
     for kind, count, _ in datasets:
         d = f"{kind}-{count}"
-        w, raw = results.get(f"MapGis_Writer/{d}"), results.get(f"raw_write/{d}")
+        w, raw, held = (results.get(f"{b}/{d}") for b in ("MapGis_Writer", "raw_write", "held_write"))
         if w and raw:
             lines.append(f"| {d} | {fmt(w['ms'])} ({fmt(w['min'])}–{fmt(w['max'])}) | {fmt(raw['ms'])} | "
-                         f"**{fmt(w['ms'] / raw['ms'], 2)}** | ≤ {WRITE_TARGET:g} |")
+                         f"**{fmt(w['ms'] / raw['ms'], 2)}** | ≤ {WRITE_TARGET:g} | "
+                         f"{fmt(held['ms']) if held else '—'} | {fmt(w['ms'] / held['ms'], 2) if held else '—'} |")
     polygons = sorted(c for k, c, _ in datasets if k == "polygons")
     if len(polygons) > 1:
         lines.append("")
