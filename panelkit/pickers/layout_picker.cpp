@@ -12,16 +12,9 @@ class CLayoutPicker::Bridge : public panelkit::LayoutPickerWindow {
  public:
   explicit Bridge(CLayoutPicker& picker) : logic(*this), m_picker(picker) {}
 
-  void Redraw() override {
-    if (::IsWindow(m_picker.GetSafeHwnd()))
-      m_picker.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  }
+  void Redraw() override { panelkit::RedrawNow(m_picker); }
 
-  void SendToParent(const panelkit::PickerMessage& m) override {
-    CWnd* pParent = m_picker.GetParent();
-    if (pParent != NULL && ::IsWindow(pParent->GetSafeHwnd()))
-      pParent->SendMessage(m.id, static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m_picker.GetDlgCtrlID()));
-  }
+  void SendToParent(const panelkit::PickerMessage& m) override { panelkit::SendToParentOf(m_picker, m); }
 
   bool OpenPopup(int layout) override {
     CRect rect;

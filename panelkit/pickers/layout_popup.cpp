@@ -33,14 +33,8 @@ class CLayoutPopup::Bridge : public panelkit::LayoutPopupWindow {
     m_popup.DrawCell(&dc, index);
   }
 
-  // By handle: the picker's object may be gone by the time the popup ends.
-  void SendToPicker(const panelkit::PickerMessage& m) override {
-    if (::IsWindow(picker)) ::SendMessage(picker, m.id, static_cast<WPARAM>(m.wParam), 0);
-  }
-
-  void ReleaseMouse() override {
-    if (m_popup.GetSafeHwnd() != NULL && CWnd::GetCapture() == &m_popup) ::ReleaseCapture();
-  }
+  void SendToPicker(const panelkit::PickerMessage& m) override { panelkit::SendToWindow(picker, m); }
+  void ReleaseMouse() override { panelkit::ReleaseMouseOf(m_popup); }
 
   void DestroyPopup() override {
     if (m_popup.GetSafeHwnd() != NULL) m_popup.DestroyWindow();
@@ -144,10 +138,7 @@ void CLayoutPopup::CreateToolTips() {
 }
 
 BOOL CLayoutPopup::PreTranslateMessage(MSG* pMsg) {
-  if (m_ToolTip.GetSafeHwnd() != NULL) m_ToolTip.RelayEvent(pMsg);
-  // Take back a capture that another window took, so that a press outside still ends the popup.
-  CWnd* pCapture = GetCapture();
-  if (pCapture != NULL && pCapture != this) SetCapture();
+  panelkit::RelayAndKeepCapture(*this, m_ToolTip, pMsg);
   return CWnd::PreTranslateMessage(pMsg);
 }
 
@@ -178,33 +169,28 @@ void CLayoutPopup::OnMouseMove(UINT nFlags, CPoint point) {
 void CLayoutPopup::OnLButtonUp(UINT nFlags, CPoint point) {
   panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   CWnd::OnLButtonUp(nFlags, point);
-  // Where the release happened on the screen; with the capture it may be outside the popup.
-  const DWORD pos = ::GetMessagePos();
-  const CPoint screenPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
-  m_pBridge->logic.OnButtonUp(m_WindowRect.PtInRect(screenPoint) != FALSE);
+  m_pBridge->logic.OnButtonUp(panelkit::CurrentMessageInside(m_WindowRect));
 }
 
 void CLayoutPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
   panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
   panelkit::ArrowKey key;
-  switch (nChar) {
-    case VK_DOWN: key = panelkit::ArrowKey::kDown; break;
-    case VK_UP: key = panelkit::ArrowKey::kUp; break;
-    case VK_RIGHT: key = panelkit::ArrowKey::kRight; break;
-    case VK_LEFT: key = panelkit::ArrowKey::kLeft; break;
-    case VK_RETURN:
-    case VK_SPACE: m_pBridge->logic.EndSelection(LAYOUT_SELENDOK); return;
-    case VK_ESCAPE: m_pBridge->logic.Cancel(); return;
-    default: CWnd::OnKeyDown(nChar, nRepCnt, nFlags); return;
+  if (panelkit::ArrowKeyOf(nChar, &key)) {
+    m_pBridge->logic.OnArrowKey(key);
+    if (GetSafeHwnd() != NULL) CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+  } else if (nChar == VK_RETURN || nChar == VK_SPACE) {
+    m_pBridge->logic.EndSelection(LAYOUT_SELENDOK);
+  } else if (nChar == VK_ESCAPE) {
+    m_pBridge->logic.Cancel();
+  } else {
+    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
   }
-  m_pBridge->logic.OnArrowKey(key);
-  if (GetSafeHwnd() != NULL) CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CLayoutPopup::OnKillFocus(CWnd* pNewWnd) {
   CWnd::OnKillFocus(pNewWnd);
   // The popup stays open; it just stops taking the mouse.
-  if (GetCapture() == this) ::ReleaseCapture();
+  panelkit::ReleaseMouseOf(*this);
 }
 
 void CLayoutPopup::OnActivateApp(BOOL bActive, DWORD dwThreadID) {

@@ -49,6 +49,47 @@ CRect FitPickerButton(CWnd& button) {
   return ToWindow(PickerArrowRect(metrics, ToLogic(client)));
 }
 
+void RedrawNow(CWnd& control) {
+  if (::IsWindow(control.GetSafeHwnd()))
+    control.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void SendToParentOf(CWnd& control, const PickerMessage& m) {
+  CWnd* pParent = control.GetParent();
+  if (pParent != NULL && ::IsWindow(pParent->GetSafeHwnd()))
+    pParent->SendMessage(m.id, static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(control.GetDlgCtrlID()));
+}
+
+void SendToWindow(HWND window, const PickerMessage& m) {
+  if (::IsWindow(window)) ::SendMessage(window, m.id, static_cast<WPARAM>(m.wParam), 0);
+}
+
+void ReleaseMouseOf(CWnd& popup) {
+  if (popup.GetSafeHwnd() != NULL && CWnd::GetCapture() == &popup) ::ReleaseCapture();
+}
+
+bool CurrentMessageInside(const CRect& screenRect) {
+  const DWORD pos = ::GetMessagePos();
+  const CPoint screenPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
+  return screenRect.PtInRect(screenPoint) != FALSE;
+}
+
+bool ArrowKeyOf(UINT nChar, ArrowKey* key) {
+  switch (nChar) {
+    case VK_DOWN: *key = ArrowKey::kDown; return true;
+    case VK_UP: *key = ArrowKey::kUp; return true;
+    case VK_RIGHT: *key = ArrowKey::kRight; return true;
+    case VK_LEFT: *key = ArrowKey::kLeft; return true;
+  }
+  return false;
+}
+
+void RelayAndKeepCapture(CWnd& popup, CToolTipCtrl& tooltips, MSG* pMsg) {
+  if (tooltips.GetSafeHwnd() != NULL) tooltips.RelayEvent(pMsg);
+  CWnd* pCapture = CWnd::GetCapture();
+  if (pCapture != NULL && pCapture != &popup) popup.SetCapture();
+}
+
 CRect DrawPickerButtonFrame(CDC* pDC, const DRAWITEMSTRUCT& item, UINT state, const CRect& arrowRect) {
   UINT arrowState = DFCS_SCROLLDOWN;
   if (state & ODS_SELECTED) arrowState |= DFCS_PUSHED;

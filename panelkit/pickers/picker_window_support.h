@@ -6,10 +6,13 @@
 #pragma once
 
 #include <afxwin.h>
+#include <afxcmn.h>
 
+#include "arrow_key.h"
 #include "cell_look.h"
 #include "picker_button_layout.h"
 #include "picker_geometry.h"
+#include "picker_message.h"
 
 namespace panelkit {
 
@@ -35,6 +38,32 @@ LPCTSTR PopupWindowClass();
 // Resizes a button to the picker layout, keeping its position; returns the
 // arrow's place in its client area.
 CRect FitPickerButton(CWnd& button);
+
+// Repaints a control at once (invalidate, erase, update), when it has a window.
+void RedrawNow(CWnd& control);
+
+// Sends message to the control's parent with lParam = the control's ID;
+// nothing when the control has no parent window.
+void SendToParentOf(CWnd& control, const PickerMessage& message);
+
+// Sends message with lParam 0 to window, by handle, while it exists: a
+// popup's picker object may be gone by the time the popup ends.
+void SendToWindow(HWND window, const PickerMessage& message);
+
+// Releases the mouse when popup holds it.
+void ReleaseMouseOf(CWnd& popup);
+
+// Whether the message being handled happened inside screenRect (its screen
+// position, as signed 16-bit halves; with the capture it may lie outside).
+bool CurrentMessageInside(const CRect& screenRect);
+
+// The arrow key of a virtual key; false for any other key.
+bool ArrowKeyOf(UINT nChar, ArrowKey* key);
+
+// What a popup does with every message before its base: hands it to its
+// tooltips, and takes back a capture that another window took, so that a
+// press outside still ends the popup.
+void RelayAndKeepCapture(CWnd& popup, CToolTipCtrl& tooltips, MSG* pMsg);
 
 // Draws the drop-down arrow (pushed when the item state says selected,
 // inactive when disabled) and a sunken edge round the item; returns the area

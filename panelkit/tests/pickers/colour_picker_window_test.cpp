@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "picker_exchange.h"
+#include "picker_window_fixture.h"
 #include "popup_window.h"
 
 using namespace panelkit::testing;
@@ -64,50 +64,11 @@ struct ExpectedPopup {
   int BoxBand() const { return margin + textHeight + 2 * margin; }
 };
 
-class ColourPickerWindowTest : public WindowTest {
+class ColourPickerWindowTest : public PickerWindowTest<CColourPicker, kPickerId> {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    PickerWindowTest::SetUp();
     CreatePicker(CRect(20, 20, 120, 40));
-  }
-  void TearDown() override {
-    if (Popup() != nullptr) PressKey(VK_ESCAPE, Popup());
-    picker_.reset();
-    WindowTest::TearDown();
-  }
-
-  void CreatePicker(const CRect& rect) {
-    picker_ = std::make_unique<CColourPicker>();
-    ASSERT_TRUE(
-        picker_->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, &host(), kPickerId));
-    PumpMessages();
-  }
-  CColourPicker& picker() { return *picker_; }
-
-  HWND Popup() {
-    return PopupOwnedBy(host().m_hWnd);
-  }
-  CRect PopupRect() {
-    CRect rect;
-    ::GetWindowRect(Popup(), rect);
-    return rect;
-  }
-  CRect PickerRect() {
-    CRect rect;
-    picker().GetWindowRect(rect);
-    return rect;
-  }
-
-  // Clicks the picker and waits for its popup.
-  HWND Open() {
-    CRect client;
-    picker().GetClientRect(client);
-    host().ClearRecorded();
-    Click(picker(), client.CenterPoint());
-    PumpUntil([this] { return Popup() != nullptr; }, 2000);
-    HWND popup = Popup();
-    EXPECT_NE(popup, nullptr) << "no popup opened";
-    return popup;
   }
 
   // The rectangle of a table cell in the popup's client area.
@@ -122,9 +83,6 @@ class ColourPickerWindowTest : public WindowTest {
 
   // The messages the host has had from the picker since the popup opened.
   Messages PickerMessages() { return host().RecordedIn(COLOUR_SELCHANGE, COLOUR_SELENDCANCEL); }
-
- private:
-  std::unique_ptr<CColourPicker> picker_;
 };
 
 TEST_F(ColourPickerWindowTest, TheButtonIsOneArrowHighAndKeepsItsPlaceAndWidth) {
@@ -145,9 +103,7 @@ TEST_F(ColourPickerWindowTest, TheButtonIsOneArrowHighAndKeepsItsPlaceAndWidth) 
 // subclassed, turned owner-drawn and fitted.
 TEST_F(ColourPickerWindowTest, AnExistingButtonBecomesAPicker) {
   const UINT id = kPickerId + 1;
-  HWND button = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 100, 90, 40,
-                                host().m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), nullptr, nullptr);
-  ASSERT_NE(button, nullptr);
+  ASSERT_NE(PlainButton(host(), id, CRect(20, 100, 110, 140)), nullptr);
   CColourPicker subclassed;
   ASSERT_TRUE(subclassed.SubclassDlgItem(id, &host()));
   EXPECT_TRUE(subclassed.GetStyle() & BS_OWNERDRAW);

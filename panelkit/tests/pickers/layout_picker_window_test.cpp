@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "picker_exchange.h"
+#include "picker_window_fixture.h"
 #include "popup_window.h"
 
 using namespace panelkit::testing;
@@ -31,48 +31,11 @@ CRect CellRect(int index) {
   return CRect(CPoint(index % 3 * 25 + m, index / 3 * 25 + m), CSize(25, 25));
 }
 
-class LayoutPickerWindowTest : public WindowTest {
+class LayoutPickerWindowTest : public PickerWindowTest<CLayoutPicker, kPickerId> {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    PickerWindowTest::SetUp();
     CreatePicker(CRect(20, 20, 140, 40));
-  }
-  void TearDown() override {
-    if (Popup() != nullptr) PressKey(VK_ESCAPE, Popup());
-    picker_.reset();
-    WindowTest::TearDown();
-  }
-
-  void CreatePicker(const CRect& rect) {
-    picker_ = std::make_unique<CLayoutPicker>();
-    ASSERT_TRUE(
-        picker_->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, &host(), kPickerId));
-    PumpMessages();
-  }
-  CLayoutPicker& picker() { return *picker_; }
-
-  HWND Popup() { return PopupOwnedBy(host().m_hWnd); }
-  CRect PopupRect() {
-    CRect rect;
-    ::GetWindowRect(Popup(), rect);
-    return rect;
-  }
-  CRect PickerRect() {
-    CRect rect;
-    picker().GetWindowRect(rect);
-    return rect;
-  }
-
-  // Clicks the picker and waits for its popup.
-  HWND Open() {
-    CRect client;
-    picker().GetClientRect(client);
-    host().ClearRecorded();
-    Click(picker(), client.CenterPoint());
-    PumpUntil([this] { return Popup() != nullptr; }, 2000);
-    HWND popup = Popup();
-    EXPECT_NE(popup, nullptr) << "no popup opened";
-    return popup;
   }
 
   Messages PickerMessages() { return host().RecordedIn(LAYOUT_SELCHANGE, LAYOUT_SELENDCANCEL); }
@@ -89,9 +52,6 @@ class LayoutPickerWindowTest : public WindowTest {
     return std::max({GetSystemMetrics(SM_CXHTHUMB), 5 * GetSystemMetrics(SM_CXEDGE),
                      GetSystemMetrics(SM_CYVTHUMB), 5 * GetSystemMetrics(SM_CYEDGE)});
   }
-
- private:
-  std::unique_ptr<CLayoutPicker> picker_;
 };
 
 TEST_F(LayoutPickerWindowTest, TheButtonIsOneArrowHighAndShowsTheNameOfItsLayout) {

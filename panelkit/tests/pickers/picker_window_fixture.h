@@ -1,15 +1,63 @@
-// What the two pickers share in their real-window tests: a host that moves a
-// picker's value in DoDataExchange as a dialog does, and two presses in quick
-// succession made through the system's input.
+// What the two pickers share in their real-window tests: the fixture of a
+// picker in a host window with its popup, a host that moves a picker's value
+// in DoDataExchange as a dialog does, and two presses in quick succession
+// made through the system's input.
 #pragma once
 #include <afxwin.h>
 
 #include <functional>
+#include <memory>
 
 #include "harness.h"
 #include "popup_window.h"
 
 namespace panelkit::testing {
+
+// A picker of class Picker (control ID kId) in a fresh host window, its
+// popup found as a user finds it, opened by a click.
+template <class Picker, UINT kId>
+class PickerWindowTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    if (Popup() != nullptr) PressKey(VK_ESCAPE, Popup());
+    picker_.reset();
+    WindowTest::TearDown();
+  }
+
+  void CreatePicker(const CRect& rect) {
+    picker_ = std::make_unique<Picker>();
+    ASSERT_TRUE(picker_->Create(L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, &host(), kId));
+    PumpMessages();
+  }
+  Picker& picker() { return *picker_; }
+
+  HWND Popup() { return PopupOwnedBy(host().m_hWnd); }
+  CRect PopupRect() {
+    CRect rect;
+    ::GetWindowRect(Popup(), rect);
+    return rect;
+  }
+  CRect PickerRect() {
+    CRect rect;
+    picker().GetWindowRect(rect);
+    return rect;
+  }
+
+  // Clicks the picker and waits for its popup.
+  HWND Open() {
+    CRect client;
+    picker().GetClientRect(client);
+    host().ClearRecorded();
+    Click(picker(), client.CenterPoint());
+    PumpUntil([this] { return Popup() != nullptr; }, 2000);
+    HWND popup = Popup();
+    EXPECT_NE(popup, nullptr) << "no popup opened";
+    return popup;
+  }
+
+ private:
+  std::unique_ptr<Picker> picker_;
+};
 
 // A host whose DoDataExchange runs exchange(pDX): the dialog-member idiom.
 class ExchangingHost : public HostWindow {
