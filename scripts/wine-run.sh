@@ -7,5 +7,6 @@ export WINEARCH=win32
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEPREFIX=${WINEPREFIX:-$here/build/windows-i686/wineprefix}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export FONTCONFIG_FILE=${FONTCONFIG_FILE:-$here/scripts/wine-fonts.conf}
 # Programs find the DLLs they were built with beside them or in the build tree.
 exec /usr/lib/wine/wine "$@"
