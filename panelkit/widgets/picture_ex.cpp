@@ -277,6 +277,7 @@ void CPictureEx::OnPaint() {
 }
 
 void CPictureEx::OnDestroy() {
+  m_pSurface->window.store(NULL);
   Stop();
   CStatic::OnDestroy();
 }

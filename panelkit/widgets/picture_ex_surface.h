@@ -44,6 +44,9 @@ class CPictureEx::Surface : public panelkit::AnimationSurface {
   panelkit::AnimationPlayer player;
   panelkit::GifBlockWalker walker;
   std::atomic<COLORREF> background{0xFFFFFF};
+  // The window the worker asks to repaint: set before it starts, cleared as
+  // the window goes, so that the worker never reads the control's handle.
+  std::atomic<HWND> window{NULL};
 
  private:
   void Fill(const RECT& rect);

@@ -75,7 +75,8 @@ void CPictureEx::Surface::RestoreSavedArea(const panelkit::FrameRect& r) {
 
 void CPictureEx::Surface::Invalidate() {
   // Queues a paint for the window's thread; returns at once.
-  if (m_picture.m_hWnd != NULL) ::InvalidateRect(m_picture.m_hWnd, NULL, FALSE);
+  HWND hWnd = window.load();
+  if (hWnd != NULL) ::InvalidateRect(hWnd, NULL, FALSE);
 }
 
 void CPictureEx::Surface::WaitForExit(uint32_t milliseconds) {
@@ -108,6 +109,7 @@ BOOL CPictureEx::Draw() {
     if (m_hThread != NULL && !WaitForThreadEnd(0)) return FALSE;
     UINT nThreadId = 0;
     m_pSurface->player.ClearExit();
+    m_pSurface->window.store(m_hWnd);
     m_hThread = reinterpret_cast<HANDLE>(
         ::_beginthreadex(NULL, 0, &CPictureEx::_ThreadAnimation, this, CREATE_SUSPENDED, &nThreadId));
     if (m_hThread != NULL) {
