@@ -4,7 +4,7 @@
 #include <panelkit/colour_picker.h>
 
 #include "colour_picker_logic.h"
-#include "picker_window_support.h"
+#include "picker_button_support.h"
 
 static_assert(COLOUR_SELCHANGE == panelkit::COLOUR_SELCHANGE && COLOUR_DROPDOWN == panelkit::COLOUR_DROPDOWN,
               "the public message numbers are the logic's");

@@ -9,7 +9,7 @@
 
 #include "colour_popup_logic.h"
 #include "colour_table.h"
-#include "picker_window_support.h"
+#include "popup_window_support.h"
 #include "popup_placement.h"
 
 static_assert(NO_CELL == panelkit::NO_CELL && CUSTOM_BOX == panelkit::CUSTOM_BOX &&

@@ -5,7 +5,7 @@
 
 #include "layout_picker_logic.h"
 #include "layout_table.h"
-#include "picker_window_support.h"
+#include "picker_button_support.h"
 
 // What the button's logic asks of the window.
 class CLayoutPicker::Bridge : public panelkit::LayoutPickerWindow {

@@ -5,7 +5,7 @@
 
 #include "layout_popup_logic.h"
 #include "layout_table.h"
-#include "picker_window_support.h"
+#include "popup_window_support.h"
 #include "popup_placement.h"
 
 static_assert(sizeof(CLayoutPopup::m_eLayouts) / sizeof(CLayoutPopup::m_eLayouts[0]) ==
