@@ -66,7 +66,6 @@ CPictureEx::CPictureEx()
       m_hThread(NULL),
       m_hExitEvent(::CreateEventW(NULL, TRUE, FALSE, NULL)),
       m_pPicture(NULL),
-      m_pRawData(NULL),
       m_pSurface(new Surface(*this)) {}
 
 CPictureEx::~CPictureEx() {
@@ -134,7 +133,6 @@ BOOL CPictureEx::Load(HGLOBAL hGlobal, DWORD dwSize) {
   }
 
   m_bIsGIF = TRUE;
-  m_pRawData = pData;
   m_pSurface->walker = panelkit::GifBlockWalker(pData, dwSize);
   m_PictureSize.cx = static_cast<LONG>(m_pSurface->walker.ScreenWidth());
   m_PictureSize.cy = static_cast<LONG>(m_pSurface->walker.ScreenHeight());
@@ -154,7 +152,6 @@ BOOL CPictureEx::Load(HGLOBAL hGlobal, DWORD dwSize) {
     bLoaded = LoadAnimation();
   }
   if (pData != NULL) ::GlobalUnlock(hGlobal);
-  m_pRawData = NULL;
   m_pSurface->walker = panelkit::GifBlockWalker();
   if (!bLoaded) UnLoad();
   return bLoaded;
@@ -306,7 +303,6 @@ void CPictureEx::UnLoad() {
   }
   FreeSavedArea();
   m_PaintRect.SetRectEmpty();
-  m_pRawData = NULL;
   m_pSurface->walker = panelkit::GifBlockWalker();
   m_pSurface->player.Rewind();
   m_pSurface->player.ClearExit();

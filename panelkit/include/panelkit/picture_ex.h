@@ -133,10 +133,9 @@ class PANELKIT_API CPictureEx : public CStatic {
   HANDLE m_hThread;
   HANDLE m_hExitEvent;
   IPicture* m_pPicture;
-  // Valid only during Load: the data, as bytes.
-  const BYTE* m_pRawData;
   std::vector<AnimationFrame> m_arrFrames;
   // The background colour, the lock on the off-screen bitmap, the frame
-  // stepping and its shared flags, and the GIF walk of the load in progress.
+  // stepping and its shared flags, and the GIF walk over the data of the
+  // load in progress (which points into it only while Load runs).
   std::unique_ptr<Surface> m_pSurface;
 };

@@ -367,3 +367,20 @@ TEST_F(FolderTreeTest, WithoutAPathOnlyFixedDrivesAppear) {
   EXPECT_EQ(std::wstring(m_tree.GetItemText(Root()).GetString()), L"C:");
   EXPECT_EQ(m_tree.GetSelectPath(), nullptr);
 }
+
+// As a dialog's tree becomes the folder tree (DDX_Control): the notifications
+// it sends its dialog still reach the control.
+TEST_F(FolderTreeTest, ADialogsTreeBecomesTheFolderTree) {
+  HWND window = CreateWindowExW(
+      0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_LINESATROOT, 10, 10, 200, 200,
+      host().m_hWnd, reinterpret_cast<HMENU>(UINT_PTR{kTreeId + 1}), nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  m_tree.DestroyWindow();
+  ASSERT_TRUE(m_tree.SubclassDlgItem(kTreeId + 1, &host()));
+  m_tree.SetImageList(&m_marks, TVSIL_STATE);
+  HTREEITEM root = ShowFolders();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(ChildTexts(root), (Strings{L"Alpha", L"Beta", L"Empty", L"Files", L"Shy"}));
+  ASSERT_TRUE(ClickMark(Child(root, L"Alpha")));
+  EXPECT_EQ(SelectedPaths(), (Strings{m_folders.Root() + L"\\Alpha"}));
+}

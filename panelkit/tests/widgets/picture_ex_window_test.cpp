@@ -374,3 +374,26 @@ TEST_F(PictureTest, TruncatedAnimationPlaysTheFramesBeforeTheCut) {
   ASSERT_TRUE(LoadBytes(cut));
   EXPECT_EQ(m_picture.GetFrameCount(), 2);
 }
+
+// As a dialog's static becomes the picture (DDX_Control): the existing window
+// is subclassed and sized and painted by the control from then on.
+TEST_F(PictureTest, ADialogsStaticBecomesThePicture) {
+  HWND label =
+      CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 150, 150, 60, 60, host().m_hWnd,
+                      reinterpret_cast<HMENU>(UINT_PTR{kPictureId + 1}), nullptr, nullptr);
+  ASSERT_NE(label, nullptr);
+  CPictureEx picture;
+  ASSERT_TRUE(picture.SubclassDlgItem(kPictureId + 1, &host()));
+  GifWriter gif(12, 8, kPalette);
+  gif.ControlExtension(5, 0).FilledImage(0, 0, 12, 8, kRedIndex);
+  gif.ControlExtension(5, 0).FilledImage(0, 0, 12, 8, kYellowIndex).Trailer();
+  GlobalBytes block(gif.Bytes());
+  ASSERT_TRUE(picture.Load(block.Handle(), static_cast<DWORD>(gif.Bytes().size())));
+  CRect rect;
+  picture.GetWindowRect(rect);
+  EXPECT_EQ(rect.Size(), CSize(12, 8));
+  picture.Draw();
+  EXPECT_TRUE(PumpUntil([&] { return WindowImage::OfClient(label).Pixel(6, 4) == kYellow; }, 3000));
+  picture.DestroyWindow();
+  EXPECT_FALSE(picture.IsPlaying());
+}
