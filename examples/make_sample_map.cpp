@@ -63,9 +63,7 @@ std::string Padded(const std::string& text, size_t width) {
   return value;
 }
 
-std::string VillageName(int i) {
-  return std::string(kDirections[i % 10]) + kLandforms[(i / 10) % 10] + "村";
-}
+std::string VillageName(int i) { return std::string(kDirections[i % 10]) + kLandforms[(i / 10) % 10] + "村"; }
 
 // A geometry over caller-owned arrays; the writer copies what it keeps.
 struct Shape {
@@ -147,14 +145,15 @@ bool Finish(MapGis_Writer& w, const std::string& path) {
 bool WritePlaces(const std::string& path, Random& random) {
   MapGis_Writer w;
   if (!Start(w, path, kPointFile)) return false;
-  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 16, 16, 0);                // 名称
-  w.AddFieldInfo(L"\u7C7B\u578B", kFieldString, 8, 8, 0);                  // 类型
-  w.AddFieldInfo(L"\u4EBA\u53E3", kFieldLong, 4, 10, 0);                   // 人口
-  w.AddFieldInfo(L"\u9AD8\u7A0B", kFieldDouble, 8, 10, 2);                 // 高程
-  w.AddFieldInfo(L"\u5EFA\u6210\u65E5\u671F", kFieldDate, 4, 10, 0);       // 建成日期
+  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 16, 16, 0);           // 名称
+  w.AddFieldInfo(L"\u7C7B\u578B", kFieldString, 8, 8, 0);             // 类型
+  w.AddFieldInfo(L"\u4EBA\u53E3", kFieldLong, 4, 10, 0);              // 人口
+  w.AddFieldInfo(L"\u9AD8\u7A0B", kFieldDouble, 8, 10, 2);            // 高程
+  w.AddFieldInfo(L"\u5EFA\u6210\u65E5\u671F", kFieldDate, 4, 10, 0);  // 建成日期
   for (int i = 0; i < 300; ++i) {
     int kind = random.Below(6);
-    std::string name = std::string(kDirections[random.Below(10)]) + kLandforms[random.Below(10)] + kPlaceKinds[kind];
+    std::string name =
+        std::string(kDirections[random.Below(10)]) + kLandforms[random.Below(10)] + kPlaceKinds[kind];
     MAPGIS_PntInfo p;
     memset(&p, 0, sizeof p);
     p.status = 1;
@@ -179,10 +178,10 @@ bool WritePlaces(const std::string& path, Random& random) {
 bool WriteRoads(const std::string& path, Random& random) {
   MapGis_Writer w;
   if (!Start(w, path, kLineFile)) return false;
-  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 12, 12, 0);    // 名称
-  w.AddFieldInfo(L"\u7B49\u7EA7", kFieldShort, 2, 4, 0);       // 等级
-  w.AddFieldInfo(L"\u8DEF\u9762", kFieldString, 4, 4, 0);      // 路面
-  w.AddFieldInfo(L"\u957F\u5EA6", kFieldDouble, 8, 12, 1);     // 长度
+  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 12, 12, 0);  // 名称
+  w.AddFieldInfo(L"\u7B49\u7EA7", kFieldShort, 2, 4, 0);     // 等级
+  w.AddFieldInfo(L"\u8DEF\u9762", kFieldString, 4, 4, 0);    // 路面
+  w.AddFieldInfo(L"\u957F\u5EA6", kFieldDouble, 8, 12, 1);   // 长度
   MAPGIS_LineInfo line;
   memset(&line, 0, sizeof line);
   line.status = 1;
@@ -209,7 +208,8 @@ bool WriteRoads(const std::string& path, Random& random) {
     }
     int grade = random.Below(3);
     w.AddArcInfo(line, s.Get(), 0);
-    w.WriteStringAttribute(i, 0, Padded(Gb(std::string(kRoadKinds[grade]) + std::to_string(100 + i)), 12).c_str());
+    w.WriteStringAttribute(i, 0,
+                           Padded(Gb(std::string(kRoadKinds[grade]) + std::to_string(100 + i)), 12).c_str());
     w.WriteShortAttribute(i, 1, static_cast<short>(grade + 1));
     w.WriteStringAttribute(i, 2, Padded(Gb(kSurfaces[random.Below(3)]), 4).c_str());
     w.WriteDoubleAttribute(i, 3, floor(length * 10 + 0.5) / 10);
@@ -220,10 +220,10 @@ bool WriteRoads(const std::string& path, Random& random) {
 bool WriteParcels(const std::string& path, Random& random) {
   MapGis_Writer w;
   if (!Start(w, path, kPolygonFile)) return false;
-  w.AddFieldInfo(L"\u5730\u7C7B", kFieldString, 8, 8, 0);                  // 地类
-  w.AddFieldInfo(L"\u7F16\u53F7", kFieldLong, 4, 8, 0);                    // 编号
-  w.AddFieldInfo(L"\u9762\u79EF", kFieldDouble, 8, 14, 2);                 // 面积
-  w.AddFieldInfo(L"\u6743\u5C5E\u5355\u4F4D", kFieldString, 10, 10, 0);    // 权属单位
+  w.AddFieldInfo(L"\u5730\u7C7B", kFieldString, 8, 8, 0);                // 地类
+  w.AddFieldInfo(L"\u7F16\u53F7", kFieldLong, 4, 8, 0);                  // 编号
+  w.AddFieldInfo(L"\u9762\u79EF", kFieldDouble, 8, 14, 2);               // 面积
+  w.AddFieldInfo(L"\u6743\u5C5E\u5355\u4F4D", kFieldString, 10, 10, 0);  // 权属单位
   MAPGIS_RegInfo reg;
   memset(&reg, 0, sizeof reg);
   reg.status = 1;
@@ -260,9 +260,9 @@ bool WriteParcels(const std::string& path, Random& random) {
 bool WriteVillages(const std::string& path, Random& random) {
   MapGis_Writer w;
   if (!Start(w, path, kTableFile)) return false;
-  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 10, 10, 0);                // 名称
-  w.AddFieldInfo(L"\u6237\u6570", kFieldLong, 4, 6, 0);                    // 户数
-  w.AddFieldInfo(L"\u6709\u5B66\u6821", kFieldBool, 1, 1, 0);              // 有学校
+  w.AddFieldInfo(L"\u540D\u79F0", kFieldString, 10, 10, 0);    // 名称
+  w.AddFieldInfo(L"\u6237\u6570", kFieldLong, 4, 6, 0);        // 户数
+  w.AddFieldInfo(L"\u6709\u5B66\u6821", kFieldBool, 1, 1, 0);  // 有学校
   for (int i = 0; i < 10; ++i) {
     w.WriteStringAttribute(i, 0, Padded(Gb(VillageName(i)), 10).c_str());
     w.WriteLongAttribute(i, 1, 50 + random.Below(600));
@@ -274,8 +274,10 @@ bool WriteVillages(const std::string& path, Random& random) {
 // The project file: its signature, version 9, the head with the map's
 // extent and projection, and one item per layer.
 bool WriteProject(const std::string& path) {
-  struct Layer { uint8_t kind; const char* file; } layers[] = {
-      {1, "places.WT"}, {0, "roads.WL"}, {2, "parcels.WP"}, {7, "villages.WB"}};
+  struct Layer {
+    uint8_t kind;
+    const char* file;
+  } layers[] = {{1, "places.WT"}, {0, "roads.WL"}, {2, "parcels.WP"}, {7, "villages.WB"}};
   PROJECTHEAD head;
   memset(&head, 0, sizeof head);
   head.itemCount = 4;
@@ -288,7 +290,8 @@ bool WriteProject(const std::string& path) {
   FILE* f = fopen(path.c_str(), "wb");
   if (f == nullptr) return false;
   int32_t version = 9;
-  bool ok = fwrite("WMAP`D2:", 8, 1, f) == 1 && fwrite(&version, 4, 1, f) == 1 && fwrite(&head, sizeof head, 1, f) == 1;
+  bool ok = fwrite("WMAP`D2:", 8, 1, f) == 1 && fwrite(&version, 4, 1, f) == 1 &&
+            fwrite(&head, sizeof head, 1, f) == 1;
   for (const Layer& layer : layers) {
     PROJECTITEM item;
     memset(&item, 0, sizeof item);

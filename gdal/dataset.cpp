@@ -69,7 +69,8 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   if (!Identify(info)) return nullptr;
   if (info->eAccess == GA_Update) {
     CPLError(CE_Failure, CPLE_NotSupported,
-             "%s: MapGIS files open read-only here; write a new file with ogr2ogr -f MapGIS", info->pszFilename);
+             "%s: MapGIS files open read-only here; write a new file with ogr2ogr -f MapGIS",
+             info->pszFilename);
     return nullptr;
   }
   auto dataset = std::make_unique<Dataset>();
@@ -112,14 +113,16 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
       if (crs.state == MapCrs::State::kUnknown) {
         CPLError(CE_Warning, CPLE_AppDefined,
                  "%s: its projection block holds %s, which this driver does not know; it is read without a "
-                 "spatial reference, in the coordinates as stored", info->pszFilename, crs.unknown.c_str());
+                 "spatial reference, in the coordinates as stored",
+                 info->pszFilename, crs.unknown.c_str());
       }
       options.srs = crs.srs;
       // Stored coordinates are in the system's units only where no scale applies.
       options.scale = stored ? CoordinateScale() : crs.scale;
       if (stored && crs.scale.factor != 1.0) options.srs = nullptr;
     }
-    dataset->layers_.push_back(std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
+    dataset->layers_.push_back(
+        std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
   }
   if (crs.srs != nullptr) crs.srs->Release();  // each layer holds its own reference
   dataset->SetDescription(info->pszFilename);
@@ -164,7 +167,8 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
   char* end = nullptr;
   const double scale = CPLStrtod(scaleText, &end);
   if (end == scaleText || *end != 0 || !(scale >= 1.0 && scale <= 1e9)) {
-    CPLError(CE_Failure, CPLE_IllegalArg, "SCALE=%s: the map's scale denominator, a number from 1 on", scaleText);
+    CPLError(CE_Failure, CPLE_IllegalArg, "SCALE=%s: the map's scale denominator, a number from 1 on",
+             scaleText);
     return false;
   }
   // What the writer puts into a new file's block, and keeps for a map
@@ -176,8 +180,8 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
   if (srs == nullptr) return true;
   std::string why;
   if (!WriteCrs(*srs, scale, &block, &out->scale, &why)) {
-    CPLError(CE_Warning, CPLE_AppDefined,
-             "%s: its spatial reference is written as no projection, since %s", layer.c_str(), why.c_str());
+    CPLError(CE_Warning, CPLE_AppDefined, "%s: its spatial reference is written as no projection, since %s",
+             layer.c_str(), why.c_str());
     out->scale = CoordinateScale();
     return true;
   }
@@ -229,8 +233,8 @@ OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* srs, OGRw
   } else {
     layerName = CPLGetBasename(path.c_str());
     if (kind != WriteKind::kUndecided && kind != fileKind_) {
-      CPLError(CE_Failure, CPLE_NotSupported, "%s holds %s; layer %s has %s", path.c_str(), KindWords(fileKind_),
-               name, KindWords(kind));
+      CPLError(CE_Failure, CPLE_NotSupported, "%s holds %s; layer %s has %s", path.c_str(),
+               KindWords(fileKind_), name, KindWords(kind));
       return nullptr;
     }
     kind = fileKind_;

@@ -39,7 +39,7 @@ class Dataset final : public GDALDataset {
 
   std::vector<std::unique_ptr<OGRLayer>> layers_;
   bool writing_ = false;
-  bool folder_ = false;       // writing one file per layer into a folder
+  bool folder_ = false;                         // writing one file per layer into a folder
   WriteKind fileKind_ = WriteKind::kUndecided;  // writing one file: the kind its extension names
   Encoding encoding_;
 };

@@ -17,9 +17,7 @@ void SetType(OGRFieldDefn& field, int type, int width, int extraWord, int extraB
       field.SetWidth(width > 0 ? width : 0);
       break;
     case MapGis::kFieldByte:
-    case MapGis::kFieldLong:
-      field.SetType(OFTInteger);
-      break;
+    case MapGis::kFieldLong: field.SetType(OFTInteger); break;
     case MapGis::kFieldShort:
       field.SetType(OFTInteger);
       field.SetSubType(OFSTInt16);
@@ -62,7 +60,8 @@ void FillTime(OGRFeature* feature, int i, const uint8_t* b) {
 
 }  // namespace
 
-void FieldReader::Describe(MapGis::MapGis_FastReader& reader, const Encoding& encoding, OGRFeatureDefn* defn) {
+void FieldReader::Describe(MapGis::MapGis_FastReader& reader, const Encoding& encoding,
+                           OGRFeatureDefn* defn) {
   encoding_ = encoding;
   firstField_ = defn->GetFieldCount();
   fields_.clear();
@@ -99,8 +98,12 @@ void FieldReader::Fill(MapGis::MapGis_FastReader& reader, int record, OGRFeature
         break;
       case MapGis::kFieldByte: feature->SetField(i, reader.ReadByteAttribute(record, f)); break;
       case MapGis::kFieldShort: feature->SetField(i, reader.ReadShortAttribute(record, f)); break;
-      case MapGis::kFieldLong: feature->SetField(i, static_cast<int>(reader.ReadLongAttribute(record, f))); break;
-      case MapGis::kFieldFloat: feature->SetField(i, static_cast<double>(reader.ReadFloatAttribute(record, f))); break;
+      case MapGis::kFieldLong:
+        feature->SetField(i, static_cast<int>(reader.ReadLongAttribute(record, f)));
+        break;
+      case MapGis::kFieldFloat:
+        feature->SetField(i, static_cast<double>(reader.ReadFloatAttribute(record, f)));
+        break;
       case MapGis::kFieldDouble: feature->SetField(i, reader.ReadDoubleAttribute(record, f)); break;
       case MapGis::kFieldBool: feature->SetField(i, reader.ReadBoolAttribute(record, f) ? 1 : 0); break;
       case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDateAttribute(record, f).bytes); break;

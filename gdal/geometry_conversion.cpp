@@ -64,7 +64,8 @@ std::unique_ptr<OGRLineString> LineFrom(const MapGis::Geometry& g, const Coordin
   auto line = std::make_unique<OGRLineString>();
   if (g.x == nullptr || g.y == nullptr || g.pointCount <= 0) return line;
   line->setNumPoints(g.pointCount, FALSE);
-  for (int i = 0; i < g.pointCount; ++i) line->setPoint(i, scale.ToReported(g.x[i]), scale.ToReported(g.y[i]));
+  for (int i = 0; i < g.pointCount; ++i)
+    line->setPoint(i, scale.ToReported(g.x[i]), scale.ToReported(g.y[i]));
   return line;
 }
 

@@ -19,10 +19,10 @@ enum Projection { kGeographic = 0, kAlbers = 2, kLambert = 3, kGaussKrueger = 5 
 // stands for, and what tells it from the others when writing.
 struct Ellipsoid {
   int code;
-  int epsg;               // its geographic system; 0: built from the ellipsoid alone
+  int epsg;  // its geographic system; 0: built from the ellipsoid alone
   double semiMajor;
   double inverseFlattening;
-  bool shiftToWgs84;      // Beijing 1954: the shift tells it from plain Krassovsky
+  bool shiftToWgs84;  // Beijing 1954: the shift tells it from plain Krassovsky
 };
 const Ellipsoid kEllipsoids[] = {
     {1, 4214, 6378245.0, 298.3, true},
@@ -50,7 +50,9 @@ void PutDouble(MapGis::MAP_PARAstruct* block, int offset, double v) {
   memcpy(reinterpret_cast<uint8_t*>(block) + offset, &v, sizeof v);
 }
 
-double Degrees(const MapGis::MAP_PARAstruct& block, int offset) { return DMS2Degree(DoubleAt(block, offset)); }
+double Degrees(const MapGis::MAP_PARAstruct& block, int offset) {
+  return DMS2Degree(DoubleAt(block, offset));
+}
 
 // The geographic system of an ellipsoid code, without its shift to WGS 84
 // (which goes on the whole system once it is complete).
@@ -127,7 +129,8 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
     crs.state = MapCrs::State::kUnknown;
     crs.unknown = ellipsoid == nullptr ? CPLSPrintf("ellipsoid code %d", ellipsoidCode) : "";
     if (!projectionKnown) {
-      crs.unknown += std::string(crs.unknown.empty() ? "" : " and ") + CPLSPrintf("projection code %d", projection);
+      crs.unknown +=
+          std::string(crs.unknown.empty() ? "" : " and ") + CPLSPrintf("projection code %d", projection);
     }
     return crs;
   }
@@ -143,7 +146,8 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
     const double centralMeridian = Degrees(block, kCentralMeridianAt);
     const double origin = Degrees(block, kLatitudeOfOriginAt);
     double falseEasting = DoubleAt(block, kFalseEastingAt), falseNorthing = DoubleAt(block, kFalseNorthingAt);
-    ok = ok && isfinite(centralMeridian) && isfinite(origin) && isfinite(falseEasting) && isfinite(falseNorthing);
+    ok = ok && isfinite(centralMeridian) && isfinite(origin) && isfinite(falseEasting) &&
+         isfinite(falseNorthing);
     if (ok && projection == kGaussKrueger) {
       // Gauss-Krueger maps that leave the false origin zero mean the usual one.
       if (falseEasting == 0) falseEasting = 500000.0;
@@ -188,9 +192,10 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
   double shift[7] = {0};
   const bool hasShift = srs.GetTOWGS84(shift, 7) == OGRERR_NONE;
   const char* datumCode = srs.GetAuthorityCode("GEOGCS");
-  const bool beijing = (hasShift && fabs(shift[0] - kBeijingShift[0]) < 1e-6 &&
-                        fabs(shift[1] - kBeijingShift[1]) < 1e-6 && fabs(shift[2] - kBeijingShift[2]) < 1e-6) ||
-                       (datumCode != nullptr && EQUAL(datumCode, "4214"));
+  const bool beijing =
+      (hasShift && fabs(shift[0] - kBeijingShift[0]) < 1e-6 && fabs(shift[1] - kBeijingShift[1]) < 1e-6 &&
+       fabs(shift[2] - kBeijingShift[2]) < 1e-6) ||
+      (datumCode != nullptr && EQUAL(datumCode, "4214"));
   const Ellipsoid* ellipsoid = nullptr;
   for (const Ellipsoid& e : kEllipsoids) {
     // Close enough to tell WGS 84 from GRS 1980 (CGCS2000), which differ in
@@ -202,8 +207,10 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
     }
   }
   if (error != OGRERR_NONE || ellipsoid == nullptr) {
-    *why = CPLSPrintf("its ellipsoid (a %.3f, 1/f %.9f) is none of Beijing 1954, Xian 1980, WGS 84, WGS 72 "
-                      "or Krassovsky", a, invf);
+    *why = CPLSPrintf(
+        "its ellipsoid (a %.3f, 1/f %.9f) is none of Beijing 1954, Xian 1980, WGS 84, WGS 72 "
+        "or Krassovsky",
+        a, invf);
     return false;
   }
   int projection = kGeographic;
@@ -211,10 +218,10 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
     const char* method = srs.GetAttrValue("PROJECTION");
     const double k = srs.GetNormProjParm(SRS_PP_SCALE_FACTOR, 1.0);
     if (method == nullptr || !EQUAL(method, SRS_PT_TRANSVERSE_MERCATOR) || fabs(k - 1.0) > 1e-12) {
-      *why = CPLSPrintf("its projection (%s%s) is not a Gauss-Krueger zone (transverse Mercator, scale factor 1)",
-                        method != nullptr ? method : "unnamed", method != nullptr && fabs(k - 1.0) > 1e-12
-                                                                   ? CPLSPrintf(", scale factor %.6g", k)
-                                                                   : "");
+      *why = CPLSPrintf(
+          "its projection (%s%s) is not a Gauss-Krueger zone (transverse Mercator, scale factor 1)",
+          method != nullptr ? method : "unnamed",
+          method != nullptr && fabs(k - 1.0) > 1e-12 ? CPLSPrintf(", scale factor %.6g", k) : "");
       return false;
     }
     const double toMetres = srs.GetLinearUnits();

@@ -29,10 +29,10 @@ namespace mapgis_ogr {
 
 struct MapCrs {
   enum class State { kNone, kKnown, kUnknown };
-  State state = State::kNone;     // kNone: the block names no system at all
-  std::string unknown;            // what in the block is not in the tables, for the warning
+  State state = State::kNone;          // kNone: the block names no system at all
+  std::string unknown;                 // what in the block is not in the tables, for the warning
   OGRSpatialReference* srs = nullptr;  // owned (Release) when known
-  CoordinateScale scale;          // stored to ground units
+  CoordinateScale scale;               // stored to ground units
 };
 
 // Reads the block. The scale is what the library reports (1.0 when unusable).

@@ -42,9 +42,12 @@ int TableKindOf(LayerRole role) {
 
 }  // namespace
 
-ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRole role, const std::string& name,
-                     const ReadOptions& options)
-    : reader_(std::move(reader)), role_(role), options_(options), defn_(new OGRFeatureDefn(name.c_str())),
+ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRole role,
+                     const std::string& name, const ReadOptions& options)
+    : reader_(std::move(reader)),
+      role_(role),
+      options_(options),
+      defn_(new OGRFeatureDefn(name.c_str())),
       geometry_(MapGis::CreateGeometry()) {
   SetDescription(defn_->GetName());
   defn_->Reference();
@@ -127,8 +130,9 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
           WarnBroken(index, "the polygon has no ring of three or more points");
         } else if (dropped > 0) {
           if (++warnings_ <= kMaxFeatureWarnings) {
-            CPLError(CE_Warning, CPLE_AppDefined, "%s: feature %d: %d ring(s) of fewer than three points left out",
-                     defn_->GetName(), index, dropped);
+            CPLError(CE_Warning, CPLE_AppDefined,
+                     "%s: feature %d: %d ring(s) of fewer than three points left out", defn_->GetName(),
+                     index, dropped);
           }
         }
         made = polygon.release();
@@ -151,7 +155,8 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
   // and a file whose records cannot be read ends the layer.
   MapGisLong rc = ReadRecordOnly(index);
   // A polygon whose arc list is empty or broken is still a feature.
-  if (role_ == LayerRole::kPolygons && (rc == MapGis::kBadArcList || rc == MapGis::kBadHead)) rc = MapGis::kSuccess;
+  if (role_ == LayerRole::kPolygons && (rc == MapGis::kBadArcList || rc == MapGis::kBadHead))
+    rc = MapGis::kSuccess;
   if (rc == MapGis::kDeleted) return Outcome::kDeleted;
   if (rc != MapGis::kSuccess) {
     CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s", defn_->GetName(), index,

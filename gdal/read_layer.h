@@ -27,8 +27,8 @@ enum class LayerRole { kPoints, kLines, kPolygons, kArcs, kNodes, kTable };
 // What a reading layer is told by its dataset.
 struct ReadOptions {
   Encoding encoding;
-  CoordinateScale scale;                     // stored to reported coordinates
-  OGRSpatialReference* srs = nullptr;        // shared, may be null
+  CoordinateScale scale;               // stored to reported coordinates
+  OGRSpatialReference* srs = nullptr;  // shared, may be null
 };
 
 class ReadLayer final : public OGRLayer {

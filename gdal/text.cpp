@@ -30,10 +30,13 @@ void AppendUtf8(std::string& out, unsigned long c) {
 
 bool ParseEncoding(const char* name, Encoding* out) {
   if (name == nullptr) return false;
-  struct Known { const char* name; unsigned codePage; };
+  struct Known {
+    const char* name;
+    unsigned codePage;
+  };
   static const Known kKnown[] = {
-      {"CP936", 936},   {"GBK", 936},       {"GB2312", 936},       {"GB18030", 54936},      {"BIG5", 950},
-      {"UTF-8", 65001}, {"UTF8", 65001},    {"LATIN1", 28591},     {"ISO-8859-1", 28591},
+      {"CP936", 936},   {"GBK", 936},    {"GB2312", 936},   {"GB18030", 54936},    {"BIG5", 950},
+      {"UTF-8", 65001}, {"UTF8", 65001}, {"LATIN1", 28591}, {"ISO-8859-1", 28591},
   };
   unsigned codePage = 0;
   for (const Known& k : kKnown) {

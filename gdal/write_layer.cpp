@@ -86,8 +86,13 @@ const char* ExtensionOf(WriteKind kind) {
 
 WriteLayer::WriteLayer(const std::string& name, const std::string& path, WriteKind kind, WriteKind fallback,
                        const WriteOptions& options)
-    : path_(path), kind_(kind), fallback_(fallback), options_(options), defn_(new OGRFeatureDefn(name.c_str())),
-      namer_(options.encoding), warnings_(name) {
+    : path_(path),
+      kind_(kind),
+      fallback_(fallback),
+      options_(options),
+      defn_(new OGRFeatureDefn(name.c_str())),
+      namer_(options.encoding),
+      warnings_(name) {
   SetDescription(defn_->GetName());
   defn_->Reference();
   options_.srs = nullptr;  // the caller's; the definition keeps its own copy
@@ -114,6 +119,15 @@ bool WriteLayer::Start() { return kind_ == WriteKind::kUndecided || Create(kind_
 
 bool WriteLayer::Create(WriteKind kind) {
   kind_ = kind;
+  // A note field waiting for a point file is an ordinary field of any other
+  // kind; the columns then follow the declaration order again.
+  if (kind != WriteKind::kPoint) {
+    for (Field& f : fields_) {
+      if (f.column < 0) Name(f);
+    }
+    int column = 0;
+    for (Field& f : fields_) f.column = column++;
+  }
   if (extensionFollowsKind_) path_ += ExtensionOf(kind);
   extensionFollowsKind_ = false;
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
@@ -130,6 +144,22 @@ bool WriteLayer::Create(WriteKind kind) {
   return true;
 }
 
+void WriteLayer::Name(Field& f) {
+  FieldNamer::Changes changes;
+  f.storedName = namer_.Name(f.name, &changes);
+  f.column = 0;
+  for (const Field& other : fields_) {
+    if (&other != &f && other.column >= 0) ++f.column;
+  }
+  if (changes.spaces) {
+    warnings_.Warn("name-spaces",
+                   "spaces in field names replaced by '_' (readers stop a name at its first space)");
+  }
+  if (changes.cut) warnings_.Warn("name-cut", "field names longer than 20 bytes cut to fit");
+  if (changes.renamed)
+    warnings_.Warn("name-clash", "field names that clash once cut or in any case given a suffix");
+}
+
 OGRErr WriteLayer::CreateField(OGRFieldDefn* field, int /*approxOK*/) {
   if (!records_.empty()) {
     CPLError(CE_Failure, CPLE_NotSupported,
@@ -143,18 +173,10 @@ OGRErr WriteLayer::CreateField(OGRFieldDefn* field, int /*approxOK*/) {
   f.ogrWidth = field->GetWidth();
   f.ogrPrecision = field->GetPrecision();
   // A point file keeps each point's note text apart from its attributes.
-  bool isNote = EQUAL(field->GetNameRef(), kNoteField) && (kind_ == WriteKind::kPoint ||
-                                                             kind_ == WriteKind::kUndecided);
-  if (!isNote) {
-    FieldNamer::Changes changes;
-    f.storedName = namer_.Name(field->GetNameRef(), &changes);
-    int columns = 0;
-    for (const Field& other : fields_) columns += other.column >= 0 ? 1 : 0;
-    f.column = columns;
-    if (changes.spaces) warnings_.Warn("name-spaces", "spaces in field names replaced by '_' (readers stop a name at its first space)");
-    if (changes.cut) warnings_.Warn("name-cut", "field names longer than 20 bytes cut to fit");
-    if (changes.renamed) warnings_.Warn("name-clash", "field names that clash once cut or in any case given a suffix");
-  }
+  bool isNote = EQUAL(field->GetNameRef(), kNoteField) &&
+                (kind_ == WriteKind::kPoint || kind_ == WriteKind::kUndecided);
+  f.name = field->GetNameRef();
+  if (!isNote) Name(f);
   switch (f.type) {
     case OFTInteger:
     case OFTInteger64:
@@ -163,7 +185,9 @@ OGRErr WriteLayer::CreateField(OGRFieldDefn* field, int /*approxOK*/) {
     case OFTDate:
     case OFTTime:
     case OFTBinary: break;
-    case OFTDateTime: warnings_.Warn("datetime", "date-time fields stored as text (MapGIS dates carry no time)"); break;
+    case OFTDateTime:
+      warnings_.Warn("datetime", "date-time fields stored as text (MapGIS dates carry no time)");
+      break;
     default: warnings_.Warn("lists", "list fields stored as text"); break;
   }
   fields_.push_back(f);
@@ -278,8 +302,10 @@ int WriteLayer::StorePoints(const OGRGeometry* geometry, const std::string& note
     point.x = options_.scale.ToStored(p->getX());
     point.y = options_.scale.ToStored(p->getY());
     MapGisLong rc = writer_->AddPointInfo(point, nullptr, note.c_str());
-    if (rc == MapGis::kPartlyStored) warnings_.Warn("note-cut", "note texts cut to 32767 bytes");
-    else if (rc != MapGis::kSuccess) return -1;
+    if (rc == MapGis::kPartlyStored)
+      warnings_.Warn("note-cut", "note texts cut to 32767 bytes");
+    else if (rc != MapGis::kSuccess)
+      return -1;
   }
   return static_cast<int>(points.size());
 }
@@ -300,7 +326,8 @@ int WriteLayer::StoreLines(const OGRGeometry* geometry) {
   }
   OGRLineString empty;
   if (lines.empty()) {
-    if (geometry == nullptr) warnings_.Warn("null-line", "features without geometry stored as lines without points");
+    if (geometry == nullptr)
+      warnings_.Warn("null-line", "features without geometry stored as lines without points");
     lines.push_back(&empty);
   }
   for (const OGRLineString* line : lines) {
@@ -313,9 +340,10 @@ int WriteLayer::StoreLines(const OGRGeometry* geometry) {
 
 int WriteLayer::StorePolygon(const OGRGeometry* geometry) {
   std::unique_ptr<OGRGeometry> linear;
-  if (geometry != nullptr && (geometry->hasCurveGeometry() || wkbFlatten(geometry->getGeometryType()) == wkbTriangle ||
-                              wkbFlatten(geometry->getGeometryType()) == wkbTIN ||
-                              wkbFlatten(geometry->getGeometryType()) == wkbPolyhedralSurface)) {
+  if (geometry != nullptr &&
+      (geometry->hasCurveGeometry() || wkbFlatten(geometry->getGeometryType()) == wkbTriangle ||
+       wkbFlatten(geometry->getGeometryType()) == wkbTIN ||
+       wkbFlatten(geometry->getGeometryType()) == wkbPolyhedralSurface)) {
     warnings_.Warn("curves", "curved or faceted surfaces stored as the polygons that approximate them");
     linear.reset(OGRGeometryFactory::forceToMultiPolygon(geometry->clone()));
     if (linear != nullptr && linear->hasCurveGeometry()) linear.reset(linear->getLinearGeometry());
@@ -372,8 +400,9 @@ OGRErr WriteLayer::ICreateFeature(OGRFeature* feature) {
   if (failed_ || finished_) return OGRERR_FAILURE;
   const OGRGeometry* geometry = feature->GetGeometryRef();
   if (kind_ == WriteKind::kUndecided) {
-    WriteKind kind = geometry != nullptr && !geometry->IsEmpty() ? KindForGeometryType(geometry->getGeometryType())
-                                                                  : WriteKind::kUndecided;
+    WriteKind kind = geometry != nullptr && !geometry->IsEmpty()
+                         ? KindForGeometryType(geometry->getGeometryType())
+                         : WriteKind::kUndecided;
     if (kind == WriteKind::kUndecided) kind = fallback_;
     if (kind == WriteKind::kUndecided) return OGRERR_NONE;  // waits for a geometry that says
     if (!Create(kind)) return OGRERR_FAILURE;
@@ -383,8 +412,8 @@ OGRErr WriteLayer::ICreateFeature(OGRFeature* feature) {
   std::string values = EncodeValues(feature, &note);
   int stored = StoreGeometry(geometry, note);
   if (stored < 0) {
-    CPLError(CE_Failure, CPLE_OutOfMemory, "%s: out of memory storing feature " CPL_FRMT_GIB, defn_->GetName(),
-             feature->GetFID());
+    CPLError(CE_Failure, CPLE_OutOfMemory, "%s: out of memory storing feature " CPL_FRMT_GIB,
+             defn_->GetName(), feature->GetFID());
     failed_ = true;
     return OGRERR_FAILURE;
   }
@@ -426,14 +455,14 @@ bool WriteLayer::WriteValues() {
       case OFTDate: type = MapGis::kFieldDate, width = 4, extraWord = 10; break;
       case OFTTime: type = MapGis::kFieldTime, width = 10, extraWord = 8; break;
       case OFTBinary:
-        type = MapGis::kFieldBinary, width = static_cast<int>(std::max<size_t>(f.longest, 1)), extraWord = width;
+        type = MapGis::kFieldBinary, width = static_cast<int>(std::max<size_t>(f.longest, 1)),
+        extraWord = width;
         break;
       default:
         // A string as wide as its longest value, and no narrower than declared.
         type = MapGis::kFieldString;
-        width = static_cast<int>(std::min<size_t>(std::max<size_t>({f.longest, 1, static_cast<size_t>(
-                                                                    std::max(f.ogrWidth, 0))}),
-                                                  kMaxWidth));
+        width = static_cast<int>(std::min<size_t>(
+            std::max<size_t>({f.longest, 1, static_cast<size_t>(std::max(f.ogrWidth, 0))}), kMaxWidth));
         extraWord = width;
         break;
     }
@@ -457,8 +486,9 @@ bool WriteLayer::WriteValues() {
       if (f.type == OFTInteger64) {
         int64_t v;
         memcpy(&v, value.data(), sizeof v);
-        ok = f.storedType == MapGis::kFieldLong ? writer_->WriteLongAttribute(record, f.column, static_cast<MapGisLong>(v))
-                                                  : writer_->WriteDoubleAttribute(record, f.column, static_cast<double>(v));
+        ok = f.storedType == MapGis::kFieldLong
+                 ? writer_->WriteLongAttribute(record, f.column, static_cast<MapGisLong>(v))
+                 : writer_->WriteDoubleAttribute(record, f.column, static_cast<double>(v));
       } else {
         value.resize(std::max<size_t>(value.size(), static_cast<size_t>(f.storedWidth)), '\0');
         ok = writer_->WriteBinareyAttribute(record, f.column, value.data());
@@ -473,7 +503,8 @@ bool WriteLayer::Finish() {
   if (finished_) return !failed_;
   finished_ = true;
   if (failed_) return false;
-  if (kind_ == WriteKind::kUndecided && !Create(fallback_ != WriteKind::kUndecided ? fallback_ : WriteKind::kTable)) {
+  if (kind_ == WriteKind::kUndecided &&
+      !Create(fallback_ != WriteKind::kUndecided ? fallback_ : WriteKind::kTable)) {
     return false;
   }
   if (writer_ == nullptr) return false;

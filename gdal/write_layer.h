@@ -35,8 +35,8 @@ const char* ExtensionOf(WriteKind kind);
 
 struct WriteOptions {
   Encoding encoding;
-  CoordinateScale scale;                 // stored to reported coordinates
-  MapGis::MAP_PARAstruct projection;     // the new file's projection block
+  CoordinateScale scale;                     // stored to reported coordinates
+  MapGis::MAP_PARAstruct projection;         // the new file's projection block
   const OGRSpatialReference* srs = nullptr;  // what the block says, for the layer's definition
 };
 
@@ -65,19 +65,22 @@ class WriteLayer final : public OGRLayer {
 
  private:
   struct Field {
+    std::string name;        // as OGR gives it (UTF-8)
     std::string storedName;  // in the file's code page
     OGRFieldType type;
     OGRFieldSubType subType;
     int ogrWidth;
     int ogrPrecision;
-    size_t longest = 0;      // stored bytes of the longest value (strings, binary)
-    bool fitsLong = true;    // 64-bit integers that all fit in 32 bits
-    int column = -1;         // index in the MapGIS table; -1 for the note
-    int storedType = 0;      // MapGIS type code and width, once declared
+    size_t longest = 0;    // stored bytes of the longest value (strings, binary)
+    bool fitsLong = true;  // 64-bit integers that all fit in 32 bits
+    int column = -1;       // index in the MapGIS table; -1 for the note
+    int storedType = 0;    // MapGIS type code and width, once declared
     int storedWidth = 0;
   };
 
   bool Create(WriteKind kind);
+  // Gives a field a column of the table (in declaration order) under a name that fits.
+  void Name(Field& f);
   // The geometry as the stored features it becomes; each returns the number
   // of features stored (several for multi-part points and lines).
   int StoreGeometry(const OGRGeometry* geometry, const std::string& note);

@@ -57,13 +57,14 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   const char* openOptions[] = {encodingOption.c_str(), nullptr};
   const char* mapgisOnly[] = {"MapGIS", nullptr};
   GDALDatasetH source =
-      c.sourceIsMapGis ? GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, mapgisOnly,
-                                    openOptions, nullptr)
-                       : GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr,
-                                    nullptr);
+      c.sourceIsMapGis
+          ? GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, mapgisOnly, openOptions,
+                       nullptr)
+          : GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr);
   if (source == nullptr) {
     CPLPopErrorHandler();
-    outcome.reason = reports.firstFailure.empty() ? "GDAL cannot open it as a vector dataset" : reports.firstFailure;
+    outcome.reason =
+        reports.firstFailure.empty() ? "GDAL cannot open it as a vector dataset" : reports.firstFailure;
     return outcome;
   }
 
@@ -82,8 +83,8 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
 
   int usageError = FALSE;
   GDALDatasetH target = into != nullptr ? *into : nullptr;
-  GDALDatasetH made = GDALVectorTranslate(target != nullptr ? nullptr : c.destination.c_str(), target, 1, &source,
-                                          options, &usageError);
+  GDALDatasetH made = GDALVectorTranslate(target != nullptr ? nullptr : c.destination.c_str(), target, 1,
+                                          &source, options, &usageError);
   GDALVectorTranslateOptionsFree(options);
   if (made != nullptr && keepOpen && into != nullptr) {
     *into = made;  // the same dataset when appending

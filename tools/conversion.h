@@ -15,18 +15,18 @@ namespace terralith_cli {
 class ProgressMeter;
 
 struct Conversion {
-  std::string label;        // what messages name: the source as the user gave it
+  std::string label;  // what messages name: the source as the user gave it
   std::string source;
   bool sourceIsMapGis = false;
   std::string destination;
-  std::string format;       // GDAL driver short name
-  std::string encoding;     // the MapGIS side's code page
+  std::string format;    // GDAL driver short name
+  std::string encoding;  // the MapGIS side's code page
   bool multiLayerFormat = false;
 };
 
 struct Outcome {
   bool ok = false;
-  std::string reason;       // the first failure GDAL reported, in its words
+  std::string reason;  // the first failure GDAL reported, in its words
 };
 
 // Converts; `into` is a dataset to append to (null: create destination), and

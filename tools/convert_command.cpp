@@ -25,7 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(tolower(c)); });
   return s;
 }
 
@@ -112,7 +113,8 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
     c.label = c.source;
     c.sourceIsMapGis = true;
     if (!plan->intoOneDataset) {
-      c.destination = (fs::path(r.destination) / fs::path(c.source).stem()).string() + "." + ExtensionOf(driver);
+      c.destination =
+          (fs::path(r.destination) / fs::path(c.source).stem()).string() + "." + ExtensionOf(driver);
     }
     plan->conversions.push_back(c);
   }
@@ -134,25 +136,21 @@ void PlanFolder(const ConvertRequest& r, const Conversion& base, GDALDriverH dri
 }
 
 // Runs the conversions on up to `jobs` threads; returns the number that failed.
-int RunAll(const Plan& plan, int jobs, bool quiet, const std::string& destination) {
+int RunAll(const Plan& plan, int jobs, bool quiet) {
   const int n = static_cast<int>(plan.conversions.size());
   ProgressMeter meter(n, quiet);
   std::vector<Outcome> outcomes(static_cast<size_t>(n));
   if (plan.intoOneDataset) {
+    // One layer after another into one dataset; until one of them has made
+    // it, each next layer tries to make it again.
     GDALDatasetH dataset = nullptr;
-    for (int i = 0; i < n; ++i) {
-      outcomes[i] = Convert(plan.conversions[i], &meter, i, &dataset, true);
-      if (!outcomes[i].ok && dataset == nullptr) {
-        // Nothing made yet: the next layer tries to make the file again.
-        continue;
-      }
-    }
+    for (int i = 0; i < n; ++i) outcomes[i] = Convert(plan.conversions[i], &meter, i, &dataset, true);
     if (dataset != nullptr) GDALClose(dataset);
-    (void)destination;
   } else {
     std::atomic<int> next{0};
     auto work = [&]() {
-      for (int i = next++; i < n; i = next++) outcomes[i] = Convert(plan.conversions[i], &meter, i, nullptr, false);
+      for (int i = next++; i < n; i = next++)
+        outcomes[i] = Convert(plan.conversions[i], &meter, i, nullptr, false);
     };
     std::vector<std::thread> threads;
     for (int t = 1; t < std::min(jobs, n); ++t) threads.emplace_back(work);
@@ -226,7 +224,7 @@ int RunConvert(const ConvertRequest& r) {
     plan.conversions.push_back(base);
   }
 
-  int failed = RunAll(plan, std::max(1, r.jobs), r.quiet, r.destination);
+  int failed = RunAll(plan, std::max(1, r.jobs), r.quiet);
   const int n = static_cast<int>(plan.conversions.size());
   if (n > 1) printf("terralith: %d of %d converted into %s\n", n - failed, n, r.destination.c_str());
   return failed == 0 ? 0 : 1;

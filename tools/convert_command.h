@@ -19,10 +19,10 @@ namespace terralith_cli {
 struct ConvertRequest {
   std::string source;
   std::string destination;
-  std::string format;      // a GDAL driver's short name; empty: from DST's extension
+  std::string format;  // a GDAL driver's short name; empty: from DST's extension
   std::string encoding = "CP936";
   int jobs = 1;
-  bool quiet = false;      // no progress bar
+  bool quiet = false;  // no progress bar
 };
 
 // Runs the conversions, reporting each failure with the file's name and the

@@ -4,11 +4,10 @@
 #include <string.h>
 
 #include "cpl_conv.h"
-
 #include "mapgis_files.h"
 #include "projection.h"
-#include "terralith/terralith.h"
 #include "terralith/results.h"
+#include "terralith/terralith.h"
 #include "text.h"
 
 namespace terralith_cli {
@@ -68,13 +67,15 @@ void PrintCrs(const MapGis::MAP_PARAstruct& block) {
   const char* options[] = {"FORMAT=WKT2_2019", "MULTILINE=YES", nullptr};
   if (crs.srs->exportToWkt(&wkt, options) == OGRERR_NONE && wkt != nullptr) {
     printf("  crs wkt:\n");
-    for (char* line = strtok(wkt, "\n"); line != nullptr; line = strtok(nullptr, "\n")) printf("    %s\n", line);
+    for (char* line = strtok(wkt, "\n"); line != nullptr; line = strtok(nullptr, "\n"))
+      printf("    %s\n", line);
   }
   CPLFree(wkt);
   crs.srs->Release();
 }
 
-void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title, const Encoding& encoding) {
+void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title,
+                 const Encoding& encoding) {
   reader.SetAttributeType(tableKind);
   MapGis::SetThreadCodePage(encoding.codePage);
   MapGisLong count = reader.GetFieldCount();
@@ -106,7 +107,8 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
   const int kind = reader.GetShapeType();
   printf("%s\n  kind: %s\n", path.c_str(), KindName(kind));
   int n = 0;
-  if (reader.GetPointCount(&n) >= 0) printf("  %s: %d\n", kind == MapGis::kNetworkFile ? "nodes" : "points", n);
+  if (reader.GetPointCount(&n) >= 0)
+    printf("  %s: %d\n", kind == MapGis::kNetworkFile ? "nodes" : "points", n);
   if (reader.GetArcCount(&n) >= 0) printf("  %s: %d\n", kind == MapGis::kLineFile ? "lines" : "arcs", n);
   if (reader.GetPolygonCount(&n) >= 0) printf("  polygons: %d\n", n);
   if (kind != MapGis::kTableFile) {
@@ -155,8 +157,11 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
   for (int i = 0; i < items; ++i) {
     wchar_t name[129] = {0};
     MapGisLong kind = project.GetItemInfo(i, name, nullptr, nullptr);
-    const char* sort = kind == 1 ? "points" : kind == 3 ? "lines" : kind == 5 ? "polygons" : kind == 7 ? "table"
-                                                                                                          : "other";
+    const char* sort = kind == 1   ? "points"
+                       : kind == 3 ? "lines"
+                       : kind == 5 ? "polygons"
+                       : kind == 7 ? "table"
+                                   : "other";
     printf("    %-8s %s\n", sort, mapgis_ogr::WideToUtf8(name).c_str());
   }
   return true;
@@ -167,7 +172,8 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
 int RunInfo(const InfoRequest& request) {
   Encoding encoding;
   if (!mapgis_ogr::ParseEncoding(request.encoding.c_str(), &encoding)) {
-    fprintf(stderr, "terralith: --encoding %s is not an encoding this command knows\n", request.encoding.c_str());
+    fprintf(stderr, "terralith: --encoding %s is not an encoding this command knows\n",
+            request.encoding.c_str());
     return 2;
   }
   bool ok = true;
@@ -181,7 +187,8 @@ int RunInfo(const InfoRequest& request) {
         ok = false;
         break;
       case FileSort::kOther:
-        fprintf(stderr, "terralith: %s: not a MapGIS file (no MapGIS signature at its start)\n", file.c_str());
+        fprintf(stderr, "terralith: %s: not a MapGIS file (no MapGIS signature at its start)\n",
+                file.c_str());
         ok = false;
         break;
     }

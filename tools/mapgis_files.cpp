@@ -12,7 +12,8 @@ FileSort SortOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   char head[10] = {0};
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !in.read(head, sizeof head)) return FileSort::kUnreadable;
+  if (!std::filesystem::is_regular_file(path, error) || !in.read(head, sizeof head))
+    return FileSort::kUnreadable;
   if (memcmp(head, "WMAP`D2:", 8) == 0) return FileSort::kProject;
   if (memcmp(head, "WMAP`D2", 7) == 0) return FileSort::kVector;
   return FileSort::kOther;
@@ -20,7 +21,8 @@ FileSort SortOf(const std::string& path) {
 
 bool HasVectorExtension(const std::string& path) {
   std::string ext = std::filesystem::path(path).extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(toupper(c)); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(toupper(c)); });
   return ext == ".WT" || ext == ".WL" || ext == ".WP" || ext == ".WN" || ext == ".WB";
 }
 

@@ -7,7 +7,8 @@
 namespace terralith_cli {
 
 ProgressMeter::ProgressMeter(int conversions, bool quiet)
-    : done_(static_cast<size_t>(conversions > 0 ? conversions : 1), 0.0), quiet_(quiet),
+    : done_(static_cast<size_t>(conversions > 0 ? conversions : 1), 0.0),
+      quiet_(quiet),
       start_(std::chrono::steady_clock::now()) {}
 
 int ProgressMeter::Report(double complete, const char*, void* data) {

@@ -12,22 +12,26 @@
 #include "info_command.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"MapGIS files in the GIS tool chain: what they hold, and conversions to and from the vector "
-               "formats GDAL writes."};
+  CLI::App app{
+      "MapGIS files in the GIS tool chain: what they hold, and conversions to and from the vector "
+      "formats GDAL writes."};
   app.require_subcommand(1);
 
   terralith_cli::InfoRequest info;
-  CLI::App* infoCommand = app.add_subcommand("info", "Kind, counts, extent, projection, control points and fields "
-                                                     "of MapGIS vector and project files");
+  CLI::App* infoCommand = app.add_subcommand("info",
+                                             "Kind, counts, extent, projection, control points and fields "
+                                             "of MapGIS vector and project files");
   infoCommand->add_option("files", info.files, "MapGIS files")->required();
   infoCommand->add_option("--encoding", info.encoding, "Code page of the texts in the files")
       ->capture_default_str();
 
   terralith_cli::ConvertRequest convert;
   CLI::App* convertCommand = app.add_subcommand(
-      "convert", "Convert a MapGIS file, a folder of them or a project file to another vector format, or another "
-                 "format to MapGIS");
-  convertCommand->add_option("source", convert.source, "MapGIS file, folder, project file, or any vector dataset")
+      "convert",
+      "Convert a MapGIS file, a folder of them or a project file to another vector format, or another "
+      "format to MapGIS");
+  convertCommand
+      ->add_option("source", convert.source, "MapGIS file, folder, project file, or any vector dataset")
       ->required();
   convertCommand->add_option("destination", convert.destination, "File or folder to write")->required();
   convertCommand->add_option("-f,--format", convert.format,

@@ -24,12 +24,12 @@ using namespace terralith::testing;
 namespace {
 
 // GB2312 bytes of the texts used here.
-const std::string kName = "\xC3\xFB\xB3\xC6";      // 名称
-const std::string kLength = "\xB3\xA4\xB6\xC8";    // 长度
-const std::string kNumber = "\xB1\xE0\xBA\xC5";    // 编号
+const std::string kName = "\xC3\xFB\xB3\xC6";              // 名称
+const std::string kLength = "\xB3\xA4\xB6\xC8";            // 长度
+const std::string kNumber = "\xB1\xE0\xBA\xC5";            // 编号
 const std::string kMainRoad = "\xD6\xF7\xB8\xC9\xB5\xC0";  // 主干道
-const std::string kBranch = "\xD6\xA7\xCF\xDF";    // 支线
-const std::string kTwoLakes = "\xCB\xAB\xBA\xFE";  // 双湖
+const std::string kBranch = "\xD6\xA7\xCF\xDF";            // 支线
+const std::string kTwoLakes = "\xCB\xAB\xBA\xFE";          // 双湖
 
 bool Save(const VectorFileImage& image, const std::string& path) {
   std::vector<uint8_t> bytes = image.Build().data();
@@ -95,7 +95,8 @@ bool WriteRings(const std::string& folder) {
 
   AttributeTableImage table;
   table.AddField(kName, 0, 8);
-  for (int i = 0; i < 4; ++i) table.SetText(table.AddRecord(), 0, i == 0 ? kTwoLakes : "P" + std::to_string(i));
+  for (int i = 0; i < 4; ++i)
+    table.SetText(table.AddRecord(), 0, i == 0 ? kTwoLakes : "P" + std::to_string(i));
   image.section(9).PutRaw(table.Build().data().data(), table.Build().data().size());
   image.extent[0] = 0, image.extent[1] = 0, image.extent[2] = 50, image.extent[3] = 10;
   return Save(image, folder + "/rings.WP");
@@ -121,7 +122,7 @@ bool WriteCrsFixture(const std::string& path, int projection, int ellipsoid, dou
 bool WriteCrsFixtures(const std::string& folder) {
   // Central meridian, latitude of origin, parallels: DDDMMSS.ss; false origin in metres.
   const std::vector<std::pair<int, double>> gaussKrueger = {{60, 1170000.0}, {108, 500000.0}};
-  const std::vector<std::pair<int, double>> conic = {{60, 1053000.0}, {84, 0.0}, {92, 250000.0},
+  const std::vector<std::pair<int, double>> conic = {{60, 1053000.0}, {84, 0.0},     {92, 250000.0},
                                                      {100, 470000.0}, {108, 1000.0}, {116, -2000.0}};
   bool ok = true;
   for (int ellipsoid : {1, 2, 7, 9, 16}) {

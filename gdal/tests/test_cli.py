@@ -12,7 +12,8 @@ from gis_support import COMMAND, MAP, TempFolderCase, features, run, sample
 class Info(unittest.TestCase):
     def test_vector_file(self):
         _, out, _ = run(COMMAND, "info", sample("parcels.WP"))
-        for line in ["kind: polygon file", "polygons: 120", "arcs: 174", "extent: 51500 351800 - 52300 352400",
+        for line in ["kind: polygon file", "polygons: 120", "arcs: 174",
+                     "extent: 51500 351800 - 52300 352400",
                      "projection: code 5", "control points: 0", "table: 4 fields, 120 records",
                      "权属单位: string, width 10", "面积: double, width 8, shown as 14.2"]:
             self.assertIn(line, out)

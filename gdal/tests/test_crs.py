@@ -38,7 +38,8 @@ def block_of(path):
 
 class ReadingTheBlock(unittest.TestCase):
     # projection, ellipsoid code: (semi-major axis, inverse flattening, shift to WGS 84)
-    ELLIPSOIDS = {1: (6378245.0, 298.3, True), 2: (6378140.0, 298.257, False), 7: (6378137.0, 298.257223563, False),
+    ELLIPSOIDS = {1: (6378245.0, 298.3, True), 2: (6378140.0, 298.257, False),
+                  7: (6378137.0, 298.257223563, False),
                   9: (6378135.0, 298.26, False), 16: (6378245.0, 298.3, False)}
 
     def test_gauss_krueger_on_every_ellipsoid_in_ground_metres(self):
@@ -61,7 +62,8 @@ class ReadingTheBlock(unittest.TestCase):
         (x, y), srs = only_point(fixture("crs_geo_7.WT"))
         self.assertEqual((x, y), STORED)  # degrees are stored as they are
         self.assertTrue(srs.IsSame(osr.SpatialReference(wkt=osr.SRS_WKT_WGS84_LAT_LONG), AXES_ASIDE))
-        for name, method in [("albers_2", "Albers_Conic_Equal_Area"), ("lambert_7", "Lambert_Conformal_Conic_2SP")]:
+        for name, method in [("albers_2", "Albers_Conic_Equal_Area"),
+                             ("lambert_7", "Lambert_Conformal_Conic_2SP")]:
             with self.subTest(name):
                 (x, y), srs = only_point(fixture(f"crs_{name}.WT"))
                 self.assertEqual(srs.GetAttrValue("PROJECTION"), method)
@@ -83,7 +85,8 @@ class ReadingTheBlock(unittest.TestCase):
         self.assertEqual(srs.GetNormProjParm("false_easting"), 500000.0)
 
     def test_unknown_codes_give_no_srs_and_one_warning(self):
-        for name, words in [("unknown_ellipsoid", "ellipsoid code 3"), ("unknown_projection", "projection code 8")]:
+        for name, words in [("unknown_ellipsoid", "ellipsoid code 3"),
+                            ("unknown_projection", "projection code 8")]:
             with self.subTest(name):
                 _, out, err = run("ogrinfo", "-al", fixture(f"crs_{name}.WT"))
                 self.assertEqual(err.count("does not know"), 1, err)
@@ -98,10 +101,9 @@ class ReadingTheBlock(unittest.TestCase):
         return lon, lat
 
     def test_lands_within_a_metre_of_where_proj_puts_it(self):
-        for name, proj in [("crs_gk_2.WT", "+proj=tmerc +lat_0=0 +lon_0=117 +k=1 +x_0=500000 +y_0=0 +a=6378140 "
-                                           "+rf=298.257 +units=m +no_defs"),
-                           ("crs_gk_1.WT", "+proj=tmerc +lat_0=0 +lon_0=117 +k=1 +x_0=500000 +y_0=0 +ellps=krass "
-                                           "+towgs84=15.8,-154.4,-82.3,0,0,0,0 +units=m +no_defs")]:
+        zone = "+proj=tmerc +lat_0=0 +lon_0=117 +k=1 +x_0=500000 +y_0=0 +units=m +no_defs"
+        for name, proj in [("crs_gk_2.WT", zone + " +a=6378140 +rf=298.257"),
+                           ("crs_gk_1.WT", zone + " +ellps=krass +towgs84=15.8,-154.4,-82.3,0,0,0,0")]:
             with self.subTest(name):
                 source = osr.SpatialReference()
                 source.ImportFromProj4(proj)
@@ -111,11 +113,13 @@ class ReadingTheBlock(unittest.TestCase):
                 lon0, lat0, _ = osr.CoordinateTransformation(source, wgs84).TransformPoint(
                     STORED[0] * 50, STORED[1] * 50)
                 lon, lat = self.transformed(name)
-                metres = math.hypot((lon - lon0) * 111320 * math.cos(math.radians(lat0)), (lat - lat0) * 110574)
+                metres = math.hypot((lon - lon0) * 111320 * math.cos(math.radians(lat0)),
+                                    (lat - lat0) * 110574)
                 self.assertLess(metres, 1.0, (lon, lat, lon0, lat0))
 
     def test_info_prints_wkt_and_epsg(self):
-        _, out, _ = run(COMMAND, "info", sample("parcels.WP"), fixture("crs_geo_7.WT"), fixture("crs_gk_1.WT"))
+        _, out, _ = run(COMMAND, "info", sample("parcels.WP"), fixture("crs_geo_7.WT"),
+                        fixture("crs_gk_1.WT"))
         self.assertIn("crs: Xian 1980 / 3-degree Gauss-Kruger CM 117E (EPSG:2384)", out)
         self.assertIn("ground units: stored values x 10", out)
         self.assertIn("crs: WGS 84 (EPSG:4326)", out)
@@ -155,8 +159,8 @@ class WritingTheBlock(TempFolderCase):
         self.assertEqual((block[18], block[19]), (0, 7))
 
     def test_gauss_krueger_xian_geopackage_round_trip_at_1_to_50000(self):
-        mapgis = self.round_trip(2384, "POLYGON ((519000 3520000,519000 3521000,520000 3521000,520000 3520000,"
-                                       "519000 3520000))", "-lco", "SCALE=50000")
+        square = "POLYGON ((519000 3520000,519000 3521000,520000 3521000,520000 3520000,519000 3520000))"
+        mapgis = self.round_trip(2384, square, "-lco", "SCALE=50000")
         block = block_of(mapgis)
         self.assertEqual((block[0], block[18], block[19]), (5, 5, 2))
         scale, central = struct.unpack_from("<dd", block, 52)
@@ -165,10 +169,12 @@ class WritingTheBlock(TempFolderCase):
         dataset, layer = open_layer(mapgis, "COORDINATES=STORED")
         feature = layer.GetNextFeature()
         ring = feature.GetGeometryRef().GetGeometryRef(0).GetGeometryRef(0)
-        self.assertEqual(sorted(set(ring.GetX(i) for i in range(ring.GetPointCount()))), [519000 / 50, 520000 / 50])
+        stored = sorted(set(ring.GetX(i) for i in range(ring.GetPointCount())))
+        self.assertEqual(stored, [519000 / 50, 520000 / 50])
 
     def test_reference_outside_the_tables_written_as_no_projection(self):
-        source, _ = self.geopackage(32650, "POLYGON ((400000 4400000,400000 4401000,401000 4401000,400000 4400000))")
+        source, _ = self.geopackage(
+            32650, "POLYGON ((400000 4400000,400000 4401000,401000 4401000,400000 4400000))")
         mapgis = self.path("utm.WP")
         _, _, err = run("ogr2ogr", "-f", "MapGIS", mapgis, source)
         self.assertEqual(err.count("written as no projection"), 1, err)

@@ -20,7 +20,8 @@ class MapGisThroughGeoPackage(TempFolderCase):
         for i, ((a_attrs, a_geom), (b_attrs, b_geom)) in enumerate(zip(before, after)):
             self.assertEqual(a_attrs, b_attrs, f"feature {i}")
             self.assertTrue(same_geometry(a_geom, b_geom),
-                            f"feature {i}: {a_geom and a_geom.ExportToWkt()} != {b_geom and b_geom.ExportToWkt()}")
+                            f"feature {i}: {a_geom and a_geom.ExportToWkt()} != "
+                            f"{b_geom and b_geom.ExportToWkt()}")
 
     def round_trip(self, name):
         source = sample(name)

@@ -108,11 +108,18 @@ class Writing(TempFolderCase):
 
     def test_note_field_becomes_the_note_text(self):
         path = self.path("d.WT")
-        self.write(path, ogr.wkbPoint, [ogr.FieldDefn("NOTE_TEXT", ogr.OFTString), ogr.FieldDefn("x", ogr.OFTInteger)],
+        note_and_x = [ogr.FieldDefn("NOTE_TEXT", ogr.OFTString), ogr.FieldDefn("x", ogr.OFTInteger)]
+        self.write(path, ogr.wkbPoint, note_and_x,
                    [("POINT (1 1)", {"NOTE_TEXT": "北京", "x": 1}), ("POINT (2 2)", {"x": 2})])
         self.assertEqual([r[0] for r in field_records(path, 2)], [b"x"])
         rows = features(path)
         self.assertEqual([a["NOTE_TEXT"] for a, _ in rows], ["北京", None])
+        # In a file of another kind it is a field like any other.
+        path = self.path("lines.WL")
+        self.write(path, ogr.wkbUnknown, note_and_x,
+                   [("LINESTRING (0 0,1 1)", {"NOTE_TEXT": "长江", "x": 1})])
+        self.assertEqual([r[0] for r in field_records(path, 2)], [b"NOTE_TEXT", b"x"])
+        self.assertEqual(features(path)[0][0], {"NOTE_TEXT": "长江", "x": 1})
 
     def test_one_warning_per_kind_of_loss(self):
         path = self.path("e.WL")

@@ -2,7 +2,6 @@
 // file, the polygon on each side of it, as readers that assemble polygons
 // from the topology section expect; one not asked leaves the section zero.
 #include <gtest/gtest.h>
-
 #include <string.h>
 
 #include "fixture.h"
