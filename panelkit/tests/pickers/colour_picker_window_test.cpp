@@ -472,33 +472,9 @@ TEST_F(ColourPickerWindowTest, TheTableIsTheFortyNamedColours) {
 
 // A host may close its window as soon as the colour is chosen; the popup,
 // owned by that window, goes with it while it is still sending.
-TEST_F(ColourPickerWindowTest, AHostThatClosesOnTheChoiceTakesThePopupWithIt) {
-  class ClosingHost : public HostWindow {
-   protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-      if (message == COLOUR_SELENDOK) {
-        DestroyWindow();
-        return 0;
-      }
-      return HostWindow::WindowProc(message, wParam, lParam);
-    }
-  };
-  auto closing = std::make_unique<ClosingHost>();
-  CColourPicker picker;
-  ASSERT_TRUE(
-      picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), closing.get(), 7));
-  CRect client;
-  picker.GetClientRect(client);
-  Click(picker, client.CenterPoint());
-  HWND popup = PopupOwnedBy(closing->m_hWnd);
-  ASSERT_NE(popup, nullptr);
-  PressKey(VK_RIGHT, popup);
-  PressKey(VK_RIGHT, popup);
-  PressKey(VK_RETURN, popup);
-  PumpMessages();
-  EXPECT_FALSE(IsWindow(popup));
-  EXPECT_EQ(picker.GetSafeHwnd(), nullptr);
-  EXPECT_EQ(closing->GetSafeHwnd(), nullptr);
+TEST(ColourPickerLifetime, AHostThatClosesOnTheChoiceTakesThePopupWithIt) {
+  // Right twice: More Colors..., then Automatic.
+  EXPECT_TRUE(ChoosingClosesEverything<CColourPicker>(COLOUR_SELENDOK, {VK_RIGHT, VK_RIGHT, VK_RETURN}));
 }
 
 // A host written in plain MFC idiom presses the picker again soon after

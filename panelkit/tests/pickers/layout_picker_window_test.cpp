@@ -292,6 +292,11 @@ TEST(LayoutPickerExchange, AControlThatIsNoLayoutPickerFailsTheExchange) {
   EXPECT_FALSE(host.UpdateData(TRUE)) << "no control of that ID";
 }
 
+// A host may close its window as soon as the layout is chosen.
+TEST(LayoutPickerLifetime, AHostThatClosesOnTheChoiceTakesThePopupWithIt) {
+  EXPECT_TRUE(ChoosingClosesEverything<CLayoutPicker>(LAYOUT_SELENDOK, {VK_RIGHT, VK_RETURN}));
+}
+
 // The table the popup shows, as a host reads it.
 TEST(LayoutPopupTable, IsTheNineNamedPositions) {
   EXPECT_EQ(sizeof(CLayoutPopup::m_eLayouts) / sizeof(CLayoutPopup::m_eLayouts[0]), 9u);

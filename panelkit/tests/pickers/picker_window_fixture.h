@@ -6,6 +6,7 @@
 #include <afxwin.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "harness.h"
@@ -69,6 +70,44 @@ class ExchangingHost : public HostWindow {
     if (exchange) exchange(pDX);
   }
 };
+
+// A host that destroys its window as soon as a picker's end message reaches it.
+class ClosingHost : public HostWindow {
+ public:
+  explicit ClosingHost(UINT endMessage) : m_endMessage(endMessage) {}
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == m_endMessage) {
+      DestroyWindow();
+      return 0;
+    }
+    return HostWindow::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  UINT m_endMessage;
+};
+
+// Opens a Picker in a host that closes on endMessage, presses keys in its
+// popup, and tells whether the popup, the picker's window and the host's
+// window are all gone afterwards: the popup, owned by the host's window,
+// goes with it while it is still sending.
+template <class Picker>
+bool ChoosingClosesEverything(UINT endMessage, std::initializer_list<UINT> keys) {
+  auto closing = std::make_unique<ClosingHost>(endMessage);
+  Picker picker;
+  if (!picker.Create(L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 110, 30), closing.get(), 7))
+    return false;
+  CRect client;
+  picker.GetClientRect(client);
+  Click(picker, client.CenterPoint());
+  HWND popup = PopupOwnedBy(closing->m_hWnd);
+  if (popup == nullptr) return false;
+  for (UINT key : keys) PressKey(key, popup);
+  PumpMessages();
+  return !IsWindow(popup) && picker.GetSafeHwnd() == nullptr && closing->GetSafeHwnd() == nullptr;
+}
 
 // A plain push button in host with control ID id, as a dialog template makes one.
 inline HWND PlainButton(CWnd& host, UINT id, const RECT& rect) {
