@@ -69,6 +69,9 @@ BOOL GalleryWindow::CreateGallery() {
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   CRect frame(CPoint(40, 40), client);
   ::AdjustWindowRectEx(&frame, style, FALSE, 0);
+  // A wide gallery moves left rather than past the screen's edge, where nothing can be seen or captured.
+  const int overhang = frame.right - ::GetSystemMetrics(SM_CXSCREEN);
+  if (overhang > 0) frame.OffsetRect(-std::min(overhang, static_cast<int>(frame.left)), 0);
   return Create(nullptr, L"Panelkit gallery", style, frame);
 }
 

@@ -145,7 +145,7 @@ class SettingsDialogSection : public GallerySection {
  public:
   const wchar_t* Title() const override { return L"Settings dialog"; }
   // Room for the open dialog below the button.
-  CSize Size() const override { return CSize(600, 400); }
+  CSize Size() const override { return CSize(520, 384); }
 
   void Create(CWnd* parent, const CRect& area, UINT firstId) override {
     m_area = area;
