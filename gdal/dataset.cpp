@@ -7,7 +7,6 @@
 #include "cpl_vsi.h"
 #include "projection.h"
 #include "read_layer.h"
-#include "terralith/fast_reader.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {
@@ -99,16 +98,16 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   }
   MapCrs crs;
   for (const auto& role : roles) {
-    auto reader = std::make_unique<MapGis::MapGis_FastReader>();
-    MapGisLong rc = reader->Open(info->pszFilename);
-    if (rc != MapGis::kSuccess) {
+    MapGisLong rc = MapGis::kSuccess;
+    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, &rc);
+    if (reader == nullptr) {
       CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
       if (crs.srs != nullptr) crs.srs->Release();
       return nullptr;
     }
     if (dataset->layers_.empty()) {
       MapGis::MAP_PARAstruct block;
-      reader->GetProjectionInfo(&block);
+      reader->GetProjection(&block);
       crs = ReadCrs(block);
       if (crs.state == MapCrs::State::kUnknown) {
         CPLError(CE_Warning, CPLE_AppDefined,

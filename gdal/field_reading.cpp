@@ -60,21 +60,21 @@ void FillTime(OGRFeature* feature, int i, const uint8_t* b) {
 
 }  // namespace
 
-void FieldReader::Describe(MapGis::MapGis_FastReader& reader, const Encoding& encoding,
+void FieldReader::Describe(FeatureSource& reader, const Encoding& encoding,
                            OGRFeatureDefn* defn) {
   encoding_ = encoding;
   firstField_ = defn->GetFieldCount();
   fields_.clear();
   // Field names come to the driver as wide text from the file's code page.
   MapGis::SetThreadCodePage(encoding.codePage);
-  MapGisLong count = reader.GetFieldCount();
-  MapGisLong records = reader.GetRecordCount();
+  MapGisLong count = reader.FieldCount();
+  MapGisLong records = reader.RecordCount();
   if (count <= 0 || records < 0) return;
   records_ = records;
   for (int f = 0; f < count; ++f) {
     wchar_t name[64] = {0};
     int width = 0, extraWord = 0, extraByte = 0;
-    int type = reader.GetFieldInfo(f, name, &width, &extraWord, &extraByte);
+    int type = reader.FieldInfo(f, name, &width, &extraWord, &extraByte);
     std::string utf8 = WideToUtf8(name);
     // Two fields of one name would make the second unreachable by name.
     std::string unique = utf8;
@@ -86,7 +86,7 @@ void FieldReader::Describe(MapGis::MapGis_FastReader& reader, const Encoding& en
   }
 }
 
-void FieldReader::Fill(MapGis::MapGis_FastReader& reader, int record, OGRFeature* feature) const {
+void FieldReader::Fill(FeatureSource& reader, int record, OGRFeature* feature) const {
   if (record < 0 || record >= records_) return;
   for (size_t k = 0; k < fields_.size(); ++k) {
     const int f = static_cast<int>(k);
@@ -94,22 +94,22 @@ void FieldReader::Fill(MapGis::MapGis_FastReader& reader, int record, OGRFeature
     switch (fields_[k].type) {
       case MapGis::kFieldString:
       case MapGis::kFieldText:
-        feature->SetField(i, ToUtf8(reader.ReadStringAttribute(record, f), encoding_).c_str());
+        feature->SetField(i, ToUtf8(reader.ReadString(record, f), encoding_).c_str());
         break;
-      case MapGis::kFieldByte: feature->SetField(i, reader.ReadByteAttribute(record, f)); break;
-      case MapGis::kFieldShort: feature->SetField(i, reader.ReadShortAttribute(record, f)); break;
+      case MapGis::kFieldByte: feature->SetField(i, reader.ReadByte(record, f)); break;
+      case MapGis::kFieldShort: feature->SetField(i, reader.ReadShort(record, f)); break;
       case MapGis::kFieldLong:
-        feature->SetField(i, static_cast<int>(reader.ReadLongAttribute(record, f)));
+        feature->SetField(i, static_cast<int>(reader.ReadLong(record, f)));
         break;
       case MapGis::kFieldFloat:
-        feature->SetField(i, static_cast<double>(reader.ReadFloatAttribute(record, f)));
+        feature->SetField(i, static_cast<double>(reader.ReadFloat(record, f)));
         break;
-      case MapGis::kFieldDouble: feature->SetField(i, reader.ReadDoubleAttribute(record, f)); break;
-      case MapGis::kFieldBool: feature->SetField(i, reader.ReadBoolAttribute(record, f) ? 1 : 0); break;
-      case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDateAttribute(record, f).bytes); break;
-      case MapGis::kFieldTime: FillTime(feature, i, reader.ReadTimeAttribute(record, f).bytes); break;
+      case MapGis::kFieldDouble: feature->SetField(i, reader.ReadDouble(record, f)); break;
+      case MapGis::kFieldBool: feature->SetField(i, reader.ReadBool(record, f) ? 1 : 0); break;
+      case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDate(record, f).bytes); break;
+      case MapGis::kFieldTime: FillTime(feature, i, reader.ReadTime(record, f).bytes); break;
       default: {
-        const void* bytes = reader.ReadBinareyAttribute(record, f);
+        const void* bytes = reader.ReadBinary(record, f);
         if (bytes != nullptr && fields_[k].width > 0) {
           feature->SetField(i, fields_[k].width, static_cast<const GByte*>(bytes));
         }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ogr_feature.h"
-#include "terralith/fast_reader.h"
+#include "feature_source.h"
 #include "text.h"
 
 namespace mapgis_ogr {
@@ -25,11 +25,11 @@ class FieldReader {
  public:
   // Reads the field records of the reader's table in use and adds one field
   // definition per field to defn. A file without a table gives no fields.
-  void Describe(MapGis::MapGis_FastReader& reader, const Encoding& encoding, OGRFeatureDefn* defn);
+  void Describe(FeatureSource& reader, const Encoding& encoding, OGRFeatureDefn* defn);
   // Fills the fields of feature from attribute record `record`; a record the
   // table does not hold leaves them unset. The first field filled is
   // `firstField` of the feature's definition.
-  void Fill(MapGis::MapGis_FastReader& reader, int record, OGRFeature* feature) const;
+  void Fill(FeatureSource& reader, int record, OGRFeature* feature) const;
 
   int count() const { return static_cast<int>(fields_.size()); }
 

@@ -27,22 +27,9 @@ OGRwkbGeometryType GeometryTypeOf(LayerRole role) {
   return wkbNone;
 }
 
-// The attribute table of each role, by the kind of what it describes.
-int TableKindOf(LayerRole role) {
-  switch (role) {
-    case LayerRole::kPoints:
-    case LayerRole::kNodes: return 1;
-    case LayerRole::kLines:
-    case LayerRole::kArcs: return 0;
-    case LayerRole::kPolygons: return 2;
-    case LayerRole::kTable: return 7;
-  }
-  return 7;
-}
-
 }  // namespace
 
-ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRole role,
+ReadLayer::ReadLayer(std::unique_ptr<FeatureSource> reader, LayerRole role,
                      const std::string& name, const ReadOptions& options)
     : reader_(std::move(reader)),
       role_(role),
@@ -57,7 +44,6 @@ ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRol
   }
   if (options_.srs != nullptr) options_.srs->Reference();
 
-  reader_->SetAttributeType(TableKindOf(role));
   if (role == LayerRole::kPoints) {
     OGRFieldDefn note(kNoteField, OFTString);
     defn_->AddFieldDefn(&note);
@@ -65,20 +51,7 @@ ReadLayer::ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRol
   }
   fields_.Describe(*reader_, options_.encoding, defn_);
 
-  int count = 0;
-  switch (role) {
-    case LayerRole::kPoints:
-    case LayerRole::kNodes: reader_->GetPointCount(&count); break;
-    case LayerRole::kLines:
-    case LayerRole::kArcs: reader_->GetArcCount(&count); break;
-    case LayerRole::kPolygons: reader_->GetPolygonCount(&count); break;
-    case LayerRole::kTable: {
-      MapGisLong records = reader_->GetRecordCount();
-      count = records > 0 ? records : 0;
-      break;
-    }
-  }
-  count_ = count;
+  count_ = reader_->Count();
 }
 
 ReadLayer::~ReadLayer() {
@@ -102,16 +75,26 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
   MapGis::EmptyGeometry(geometry_);
   OGRGeometry* made = nullptr;
   switch (role_) {
-    case LayerRole::kPoints:
-    case LayerRole::kNodes: {
+    case LayerRole::kPoints: {
       MapGis::MAPGIS_PntInfo point;
-      reader_->ReadPointInfo(index, &point, nullptr);
+      reader_->ReadPoint(index, &point, nullptr);
       made = PointFrom(point.x, point.y, options_.scale).release();
+      break;
+    }
+    case LayerRole::kNodes: {
+      // A node's record would cost a read of its style block; its point does not.
+      MapGisLong rc = reader_->ReadPoint(index, nullptr, geometry_);
+      if (rc == MapGis::kSuccess && geometry_->pointCount == 1) {
+        made = PointFrom(geometry_->x[0], geometry_->y[0], options_.scale).release();
+      } else {
+        WarnBroken(index, MapGis::ResultText(rc));
+        made = new OGRPoint();
+      }
       break;
     }
     case LayerRole::kLines:
     case LayerRole::kArcs: {
-      MapGisLong rc = reader_->ReadArcInfo(index, nullptr, geometry_);
+      MapGisLong rc = reader_->ReadArc(index, nullptr, geometry_);
       if (rc == MapGis::kSuccess) {
         made = LineFrom(*geometry_, options_.scale).release();
       } else {
@@ -121,7 +104,7 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
       break;
     }
     case LayerRole::kPolygons: {
-      MapGisLong rc = reader_->ReadPolygonInfo(index, nullptr, geometry_);
+      MapGisLong rc = reader_->ReadPolygon(index, nullptr, geometry_);
       // A deleted arc in the list leaves the rest of the polygon standing.
       if (rc == MapGis::kSuccess || rc == MapGis::kDeleted) {
         int dropped = 0;
@@ -169,7 +152,7 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
   AddGeometry(index, feature.get());
   if (noteField_ >= 0) {
     char note[260] = {0};
-    if (reader_->GetNoteInfo(index, note) == MapGis::kSuccess && note[0] != 0) {
+    if (reader_->GetNote(index, note) == MapGis::kSuccess && note[0] != 0) {
       feature->SetField(noteField_, ToUtf8(note, options_.encoding).c_str());
     }
   }
@@ -206,10 +189,10 @@ OGRFeature* ReadLayer::GetFeature(GIntBig fid) {
 MapGisLong ReadLayer::ReadRecordOnly(int index) {
   switch (role_) {
     case LayerRole::kPoints:
-    case LayerRole::kNodes: return reader_->ReadPointInfo(index, nullptr, nullptr);
+    case LayerRole::kNodes: return reader_->ReadPoint(index, nullptr, nullptr);
     case LayerRole::kLines:
-    case LayerRole::kArcs: return reader_->ReadArcInfo(index, nullptr, nullptr);
-    case LayerRole::kPolygons: return reader_->ReadPolygonInfo(index, nullptr, nullptr);
+    case LayerRole::kArcs: return reader_->ReadArc(index, nullptr, nullptr);
+    case LayerRole::kPolygons: return reader_->ReadPolygon(index, nullptr, nullptr);
     case LayerRole::kTable: break;
   }
   return MapGis::kSuccess;
@@ -241,7 +224,7 @@ GIntBig ReadLayer::GetFeatureCount(int force) {
 OGRErr ReadLayer::GetExtent(OGREnvelope* extent, int force) {
   if (role_ == LayerRole::kTable) return OGRERR_FAILURE;
   double xMin, yMin, xMax, yMax;
-  reader_->GetExtentInfo(&xMin, &yMin, &xMax, &yMax);
+  reader_->GetExtent(&xMin, &yMin, &xMax, &yMax);
   // A file without features keeps the writer's reversed start values.
   if (!(xMin <= xMax && yMin <= yMax)) return force ? OGRLayer::GetExtent(extent, force) : OGRERR_FAILURE;
   double x0 = options_.scale.ToReported(xMin), x1 = options_.scale.ToReported(xMax);

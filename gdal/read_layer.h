@@ -5,10 +5,8 @@
 // polygons of a point, line or polygon file, the arcs or the nodes of a
 // network file, or the records of a table file.
 //
-// Each layer reads through a MapGis_FastReader of its own: it holds the
-// record arrays and the attribute table in memory and reads an arc's points
-// with one read, and a layer of its own lets the two layers of a network file
-// keep their own attribute table chosen. Feature ids are the feature indexes
+// Each layer reads through a reader of its own (feature_source.h), so that
+// the two layers of a network file keep their own attribute tables. Feature ids are the feature indexes
 // the library uses (0 for the first); deleted features are skipped.
 
 #include <memory>
@@ -17,12 +15,10 @@
 #include "field_reading.h"
 #include "geometry_conversion.h"
 #include "ogrsf_frmts.h"
-#include "terralith/fast_reader.h"
+#include "feature_source.h"
 #include "text.h"
 
 namespace mapgis_ogr {
-
-enum class LayerRole { kPoints, kLines, kPolygons, kArcs, kNodes, kTable };
 
 // What a reading layer is told by its dataset.
 struct ReadOptions {
@@ -34,7 +30,7 @@ struct ReadOptions {
 class ReadLayer final : public OGRLayer {
  public:
   // Takes a reader that has opened the file.
-  ReadLayer(std::unique_ptr<MapGis::MapGis_FastReader> reader, LayerRole role, const std::string& name,
+  ReadLayer(std::unique_ptr<FeatureSource> reader, LayerRole role, const std::string& name,
             const ReadOptions& options);
   ~ReadLayer() override;
 
@@ -60,7 +56,7 @@ class ReadLayer final : public OGRLayer {
   void WarnBroken(int index, const char* what);
   bool Filtered() const { return m_poFilterGeom != nullptr || m_poAttrQuery != nullptr; }
 
-  std::unique_ptr<MapGis::MapGis_FastReader> reader_;
+  std::unique_ptr<FeatureSource> reader_;
   LayerRole role_;
   ReadOptions options_;
   OGRFeatureDefn* defn_;

@@ -25,17 +25,23 @@ void AppendNumber(std::string& record, T value) {
   AppendValue(record, &value, sizeof value);
 }
 
-// The value of field k in a record made by AppendValue.
-std::string ValueAt(const std::string& record, size_t k) {
-  size_t at = 0;
-  for (size_t i = 0;; ++i) {
+// The values of a record made by AppendValue, one after another.
+class ValueCursor {
+ public:
+  explicit ValueCursor(const std::string& record) : record_(record) {}
+  std::string Next() {
     uint32_t length;
-    memcpy(&length, record.data() + at, sizeof length);
-    at += sizeof length;
-    if (i == k) return record.substr(at, length);
-    at += length;
+    memcpy(&length, record_.data() + at_, sizeof length);
+    at_ += sizeof length;
+    std::string value = record_.substr(at_, length);
+    at_ += length;
+    return value;
   }
-}
+
+ private:
+  const std::string& record_;
+  size_t at_ = 0;
+};
 
 // The arc style the writer gives polygon arcs, for lines too: visible, with
 // the default pen.
@@ -473,10 +479,11 @@ bool WriteLayer::WriteValues() {
   }
   for (size_t r = 0; r < records_.size(); ++r) {
     const int record = static_cast<int>(r);
+    ValueCursor values(records_[r]);
     for (size_t k = 0; k < fields_.size(); ++k) {
       const Field& f = fields_[k];
+      std::string value = values.Next();
       if (f.column < 0) continue;
-      std::string value = ValueAt(records_[r], k);
       if (value.empty()) {
         // Record r must exist even when its values are all missing.
         writer_->WriteBinareyAttribute(record, f.column, std::string(f.storedWidth, '\0').data());

@@ -36,7 +36,7 @@ def block_of(path):
         return f.read()[91:91 + 169]
 
 
-class ReadingTheBlock(unittest.TestCase):
+class ReadingTheBlock(TempFolderCase):
     # projection, ellipsoid code: (semi-major axis, inverse flattening, shift to WGS 84)
     ELLIPSOIDS = {1: (6378245.0, 298.3, True), 2: (6378140.0, 298.257, False),
                   7: (6378137.0, 298.257223563, False),
@@ -95,7 +95,7 @@ class ReadingTheBlock(unittest.TestCase):
                 self.assertIn("POINT (10380.125 70400.5)", out)
 
     def transformed(self, name):
-        target = f"/tmp/terralith-crs-{name}.geojson"
+        target = self.path(f"{name}.geojson")
         run("ogr2ogr", "-f", "GeoJSON", "-t_srs", "EPSG:4326", target, fixture(name))
         (lon, lat), _ = only_point(target)
         return lon, lat
