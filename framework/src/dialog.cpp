@@ -188,5 +188,12 @@ BOOL CDialog::PreTranslateInput(MSG* pMsg) {
   bool mouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
   if (!keyboard && !mouse) return FALSE;
   if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
+  // A dialog that is a control of the dialog around it (DS_CONTROL) leaves
+  // the keys to that dialog, which sees them next and whose dialog manager
+  // moves through this one's controls as through its own.
+  if ((GetStyle() & (WS_CHILD | DS_CONTROL)) == (WS_CHILD | DS_CONTROL)) {
+    CWnd* parent = CWnd::FromHandlePermanent(::GetParent(m_hWnd));
+    if (parent != nullptr && parent->IsKindOf(RUNTIME_CLASS(CDialog))) return FALSE;
+  }
   return ::IsDialogMessageW(m_hWnd, pMsg);
 }

@@ -140,6 +140,31 @@ TEST_F(WindowTest, EscapeCancelsThroughTheDialogManagerUnlessPreTranslateMessage
   dialog.DestroyWindow();
 }
 
+TEST_F(WindowTest, AChildDialogThatIsAControlLeavesTheKeysToTheDialogAroundIt) {
+  FormDialog outer;
+  ASSERT_TRUE(outer.Create(IDD_APP_DIALOG, &host()));
+  outer.ShowWindow(SW_SHOW);
+  FormDialog inner(NULL, IDD_CHILD_DIALOG);
+  inner.exchangeControls = false;
+  ASSERT_TRUE(inner.Create(IDD_CHILD_DIALOG, &outer));
+  HWND edit = inner.GetDlgItem(IDC_NAME)->m_hWnd;
+
+  // The outer dialog's PreTranslateMessage sees the key before any dialog manager.
+  outer.swallowEscape = true;
+  PressKey(VK_ESCAPE, edit);
+  EXPECT_EQ(outer.cancelCalls, 0);
+  EXPECT_EQ(inner.cancelCalls, 0);
+  EXPECT_TRUE(inner.IsWindowVisible());
+  // Else the outer dialog's manager cancels the outer dialog, not the inner one.
+  outer.swallowEscape = false;
+  PressKey(VK_ESCAPE, edit);
+  EXPECT_EQ(outer.cancelCalls, 1);
+  EXPECT_EQ(inner.cancelCalls, 0);
+  EXPECT_TRUE(inner.GetStyle() & WS_VISIBLE) << "only the outer dialog was hidden";
+  inner.DestroyWindow();
+  outer.DestroyWindow();
+}
+
 using ResourceChainTest = LibraryTest;
 
 TEST_F(ResourceChainTest, TheApplicationComesFirstThenTheLibraries) {

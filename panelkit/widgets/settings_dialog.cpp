@@ -206,7 +206,12 @@ BOOL CSettingsDialog::CreatePage(const _PageInfo* pInfo) {
   CWnd* pWnd = pInfo->pWnd;
   if (pWnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
     const BOOL created = static_cast<CDialog*>(pWnd)->Create(pInfo->nID, this);
-    if (created) pWnd->ModifyStyle(WS_CAPTION, 0);
+    if (created) {
+      // The page is one of the settings dialog's controls: Tab moves through
+      // its controls, Enter and Escape reach the settings dialog.
+      pWnd->ModifyStyle(WS_CAPTION, DS_CONTROL);
+      pWnd->ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    }
     return created;
   }
   const BOOL created = CreateWnd(pWnd);

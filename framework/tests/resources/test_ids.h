@@ -21,3 +21,4 @@
 #define IDC_TITLE 1016
 #define IDC_OFFSET 1017
 #define IDC_AREA 1018
+#define IDD_CHILD_DIALOG 103

@@ -14,10 +14,9 @@
 // which nests it in the tree; a parent must be registered before its pages.
 // A page's window is created the first time the page is shown.
 //
-// Escape does not close the dialog. A dialog page is a child dialog, so Enter
-// and Escape typed inside it reach the page's own OnOK and OnCancel first;
-// a page overrides them (usually to do nothing), as any dialog that is
-// embedded in another does.
+// Escape does nothing, also inside a page. A dialog page becomes one of the
+// dialog's controls (DS_CONTROL, WS_EX_CONTROLPARENT): Tab moves through its
+// controls, and Enter typed in it presses the dialog's OK, not the page's.
 //
 // Modeless use: construct with a parent window and call Create(). OK, Cancel
 // and Apply then post WM_SETTINGS_BUTTON to the parent, which decides; to

@@ -268,18 +268,36 @@ TEST_F(SettingsDialogTest, EscapeDoesNothing) {
   AddPages(dialog);
   ASSERT_TRUE(dialog.Create());
   PumpMessages();
-  for (HWND focus : {Item(dialog, kTree), Item(dialog, IDOK), dialog.m_hWnd}) {
+  const HWND pageEdit = m_a->GetDlgItem(IDC_TEST_PAGE_EDIT)->m_hWnd;
+  for (HWND focus : {Item(dialog, kTree), Item(dialog, IDOK), dialog.m_hWnd, pageEdit}) {
     SetFocus(focus);
     PressKey(VK_ESCAPE);
     PumpMessages();
   }
   EXPECT_TRUE(Posted().empty());
   EXPECT_TRUE(dialog.IsWindowVisible());
-  // Return, by contrast, presses the default button.
-  SetFocus(Item(dialog, kTree));
+  EXPECT_TRUE(m_a->IsWindowVisible()) << "Escape in a page does not end the page either";
+  // Return, by contrast, presses the default button, from a page too.
+  SetFocus(pageEdit);
   PressKey(VK_RETURN);
   PumpMessages();
   EXPECT_EQ(Posted(), (std::vector<RecordedMessage>{Button(IDOK)}));
+  EXPECT_TRUE(m_a->IsWindowVisible());
+  dialog.DestroyPages();
+}
+
+TEST_F(SettingsDialogTest, TabMovesFromTheTreeIntoThePage) {
+  CSettingsDialog dialog(&host());
+  AddPages(dialog);
+  ASSERT_TRUE(dialog.Create());
+  PumpMessages();
+  SetFocus(Item(dialog, kTree));
+  PressKey(VK_TAB);
+  PumpMessages();
+  EXPECT_EQ(GetFocus(), m_a->GetDlgItem(IDC_TEST_PAGE_EDIT)->m_hWnd) << "the page sits after the tree";
+  PressKey(VK_TAB);
+  PumpMessages();
+  EXPECT_EQ(GetFocus(), Item(dialog, IDOK));
   dialog.DestroyPages();
 }
 
