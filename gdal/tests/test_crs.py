@@ -57,6 +57,11 @@ class ReadingTheBlock(TempFolderCase):
                 self.assertEqual(srs.GetTOWGS84() is not None and any(srs.GetTOWGS84()), shifted)
                 # 1:50 000: ground metres are stored millimetres x 50.
                 self.assertTrue(close(x, STORED[0] * 50) and close(y, STORED[1] * 50), (x, y))
+                # ogrinfo shows the same system and extent.
+                _, out, _ = run("ogrinfo", "-so", "-al", fixture(f"crs_gk_{code}.WT"))
+                self.assertIn("ELLIPSOID[", out)
+                self.assertIn(f",{a:.0f},", out)
+                self.assertIn(f"Extent: ({STORED[0] * 50:.6f}, {STORED[1] * 50:.6f})", out)
 
     def test_geographic_albers_and_lambert(self):
         (x, y), srs = only_point(fixture("crs_geo_7.WT"))
