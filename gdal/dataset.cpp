@@ -136,6 +136,7 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
   auto dataset = std::make_unique<Dataset>();
   if (!EncodingOption(options, &dataset->encoding_)) return nullptr;
   dataset->writing_ = true;
+  dataset->scale_ = CSLFetchNameValueDef(options, "SCALE", "1000");
   dataset->fileKind_ = KindOfExtension(name);
   if (EQUAL(CPLGetExtension(name), "wn")) {
     CPLError(CE_Failure, CPLE_NotSupported, "%s: network files are read, not written", name);
@@ -161,8 +162,9 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
 }
 
 bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference* srs, char** options,
-                            WriteOptions* out) {
-  const char* scaleText = CSLFetchNameValueDef(options, "SCALE", "1000");
+                            WriteOptions* out) const {
+  // A layer's own SCALE, else the dataset's (one for every layer of a folder).
+  const char* scaleText = CSLFetchNameValueDef(options, "SCALE", scale_.c_str());
   char* end = nullptr;
   const double scale = CPLStrtod(scaleText, &end);
   if (end == scaleText || *end != 0 || !(scale >= 1.0 && scale <= 1e9)) {

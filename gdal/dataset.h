@@ -34,14 +34,15 @@ class Dataset final : public GDALDataset {
  private:
   // The projection block and scale of a new layer's file from its spatial
   // reference and the SCALE option; false (reported) for a bad option.
-  static bool ProjectionFor(const std::string& layer, const OGRSpatialReference* srs, char** options,
-                            WriteOptions* out);
+  bool ProjectionFor(const std::string& layer, const OGRSpatialReference* srs, char** options,
+                     WriteOptions* out) const;
 
   std::vector<std::unique_ptr<OGRLayer>> layers_;
   bool writing_ = false;
   bool folder_ = false;                         // writing one file per layer into a folder
   WriteKind fileKind_ = WriteKind::kUndecided;  // writing one file: the kind its extension names
   Encoding encoding_;
+  std::string scale_;  // the SCALE creation option of the dataset
 };
 
 }  // namespace mapgis_ogr

@@ -22,6 +22,8 @@ constexpr const char kCreationOptions[] =
     "<CreationOptionList>"
     "  <Option name='ENCODING' type='string' default='CP936' description='Code page that field names, values "
     "and notes are written in: CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
+    "  <Option name='SCALE' type='float' default='1000' description='Scale denominator of every layer "
+    "written (a layer creation option SCALE overrides it)'/>"
     "</CreationOptionList>";
 
 constexpr const char kLayerCreationOptions[] =
