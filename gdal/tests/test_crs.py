@@ -178,11 +178,13 @@ class WritingTheBlock(TempFolderCase):
         self.assertEqual(stored, [519000 / 50, 520000 / 50])
 
     def test_scale_of_the_dataset_serves_every_layer(self):
-        source, _ = self.geopackage(2384, "POLYGON ((519000 3520000,519000 3521000,520000 3521000,519000 3520000))")
+        source, _ = self.geopackage(
+            2384, "POLYGON ((519000 3520000,519000 3521000,520000 3521000,519000 3520000))")
         mapgis = self.path("dsco.WP")
         run("ogr2ogr", "-f", "MapGIS", mapgis, source, "-dsco", "SCALE=2000")
         self.assertEqual(struct.unpack_from("<d", block_of(mapgis), 52)[0], 2000.0)
-        _, _, err = run("ogr2ogr", "-f", "MapGIS", self.path("bad.WP"), source, "-lco", "SCALE=zero", check=False)
+        _, _, err = run("ogr2ogr", "-f", "MapGIS", self.path("bad.WP"), source, "-lco", "SCALE=zero",
+                        check=False)
         self.assertIn("SCALE=zero", err)
 
     def test_reference_outside_the_tables_written_as_no_projection(self):
