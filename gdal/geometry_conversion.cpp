@@ -5,6 +5,9 @@
 namespace mapgis_ogr {
 namespace {
 
+// Rings of one polygon sorted by nesting pair by pair, at most.
+constexpr size_t kMaxNestedRings = 2000;
+
 struct PartRange {
   int start;
   int end;
@@ -91,16 +94,25 @@ std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const Co
   // depth[i]: how many rings enclose ring i; parent[i]: the innermost of them.
   std::vector<int> depth(n, 0);
   std::vector<int> parent(n, -1);
-  std::vector<std::vector<size_t>> enclosing(n);
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      if (i != j && Encloses(*rings[j], boxes[j], *rings[i], boxes[i])) enclosing[i].push_back(j);
+  if (n > kMaxNestedRings) {
+    // More rings than pairwise nesting can afford (a hostile file could hold
+    // hundreds of thousands): the rings inside the first one are its holes,
+    // every other ring an area of its own.
+    for (size_t i = 1; i < n; ++i) {
+      if (Encloses(*rings[0], boxes[0], *rings[i], boxes[i])) depth[i] = 1, parent[i] = 0;
     }
-    depth[i] = static_cast<int>(enclosing[i].size());
-  }
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j : enclosing[i]) {
-      if (depth[j] == depth[i] - 1) parent[i] = static_cast<int>(j);
+  } else {
+    std::vector<std::vector<size_t>> enclosing(n);
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t j = 0; j < n; ++j) {
+        if (i != j && Encloses(*rings[j], boxes[j], *rings[i], boxes[i])) enclosing[i].push_back(j);
+      }
+      depth[i] = static_cast<int>(enclosing[i].size());
+    }
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t j : enclosing[i]) {
+        if (depth[j] == depth[i] - 1) parent[i] = static_cast<int>(j);
+      }
     }
   }
 

@@ -29,8 +29,8 @@ OGRwkbGeometryType GeometryTypeOf(LayerRole role) {
 
 }  // namespace
 
-ReadLayer::ReadLayer(std::unique_ptr<FeatureSource> reader, LayerRole role,
-                     const std::string& name, const ReadOptions& options)
+ReadLayer::ReadLayer(std::unique_ptr<FeatureSource> reader, LayerRole role, const std::string& name,
+                     const ReadOptions& options)
     : reader_(std::move(reader)),
       role_(role),
       options_(options),

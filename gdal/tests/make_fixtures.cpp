@@ -7,6 +7,8 @@
 //   rings.WP     polygon 0: two areas, each with a hole; polygon 1: an arc
 //                list naming an arc the file lacks; polygon 2: deleted;
 //                polygon 3: a ring of two points beside a sound one
+//   many_rings.WP  one polygon of 2502 rings: an area with 2500 holes and an
+//                area beside it, more than rings are sorted pair by pair
 //   crs_*.WT     one point each, with a projection block of every projection
 //                and ellipsoid code the driver knows, and two it does not
 
@@ -102,6 +104,28 @@ bool WriteRings(const std::string& folder) {
   return Save(image, folder + "/rings.WP");
 }
 
+bool WriteManyRings(const std::string& folder) {
+  VectorFileImage image(2);
+  std::vector<int32_t> list = {0};
+  int32_t points = 0;
+  auto ring = [&](const std::vector<XY>& box) {
+    int32_t arc = image.AddLine(box);
+    if (list.size() > 1) list.push_back(0);
+    list.push_back(arc);
+    points += static_cast<int32_t>(box.size());
+  };
+  ring(Box(0, 0, 1000, 1000, true));
+  for (int k = 0; k < 2500; ++k) {
+    double x = 10 + (k % 50) * 19.5, y = 10 + (k / 50) * 19.5;
+    ring(Box(x, y, x + 5, y + 5, false));
+  }
+  ring(Box(2000, 0, 2100, 100, true));
+  list[0] = points + 2502;  // every point plus one per ring
+  image.AddPolygon(list);
+  image.extent[0] = 0, image.extent[1] = 0, image.extent[2] = 2100, image.extent[3] = 1000;
+  return Save(image, folder + "/many_rings.WP");
+}
+
 // A point file whose projection block holds the given codes and parameters,
 // its one point at the stored position (10380.125, 70400.5).
 bool WriteCrsFixture(const std::string& path, int projection, int ellipsoid, double scale,
@@ -146,5 +170,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "usage: make-gdal-fixtures FOLDER\n");
     return 2;
   }
-  return WriteNetwork(argv[1]) && WriteRings(argv[1]) && WriteCrsFixtures(argv[1]) ? 0 : 1;
+  return WriteNetwork(argv[1]) && WriteRings(argv[1]) && WriteManyRings(argv[1]) && WriteCrsFixtures(argv[1])
+             ? 0
+             : 1;
 }

@@ -62,6 +62,13 @@ class MapGisThroughGeoPackage(TempFolderCase):
         self.assertTrue(same_geometry(geometry, features(back)[0][1]))
 
 
+    def test_a_polygon_of_thousands_of_rings(self):
+        (_, geometry), = features(fixture("many_rings.WP"))
+        self.assertEqual(geometry.GetGeometryCount(), 2)
+        self.assertEqual(geometry.GetGeometryRef(0).GetGeometryCount(), 1 + 2500)
+        self.assertAlmostEqual(geometry.Area(), 1000 * 1000 - 2500 * 25 + 100 * 100)
+
+
 class OtherFormatsIntoMapGis(TempFolderCase):
     def shapefile(self):
         """A Shapefile written by GDAL: two polygons with Chinese attributes."""
