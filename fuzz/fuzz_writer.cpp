@@ -1,6 +1,6 @@
 // Fuzz target: a writer driven by fuzz-chosen calls (features of every kind
 // with fuzz-made records and geometries, field declarations, values of every
-// type, projections, Flush at any point), its output read back end to end by
+// type, projections, arc topology, Flush at any point), its output read back by
 // the plain reader. The writer must refuse what it cannot store with a
 // result code; a file that Flush reports as written must open and read.
 #include <stddef.h>
@@ -71,7 +71,7 @@ std::vector<char> RawValue(fuzz::Choices& in) {
 void OneCall(MapGis::MapGis_Writer& w, fuzz::Choices& in, const fuzz::ScratchFile& out) {
   const int record = in.Between(-1, 12);
   const int field = in.Between(-1, 8);
-  switch (in.Between(0, 20)) {
+  switch (in.Between(0, 21)) {
     case 0: {
       HostGeometry g(in);
       const std::string note = in.Text(48);
@@ -141,6 +141,7 @@ void OneCall(MapGis::MapGis_Writer& w, fuzz::Choices& in, const fuzz::ScratchFil
       w.Create(out.path(), kinds[in.Between(0, 6)]);
       break;
     }
+    case 21: w.SetArcTopology(in.Flip()); break;
     default: {
       // Added features with no geometry at all.
       const MapGis::MAPGIS_LineInfo line = in.Take<MapGis::MAPGIS_LineInfo>();

@@ -40,13 +40,17 @@ struct Subject {
   std::vector<uint8_t> before;  // what the path held when the swept Flush began
 };
 
-// Create, the sample features and values of the kind, `earlierFlushes`
-// Flushes with one more feature after each; then the swept Flush and Close.
-Walk FlushWalk(int kind, int earlierFlushes) {
+// Create, the sample features and values of the kind (with the arcs'
+// topology when asked), `earlierFlushes` Flushes with one more feature after
+// each; then the swept Flush and Close.
+Walk FlushWalk(int kind, int earlierFlushes, bool topology) {
   auto s = std::make_shared<Subject>("flush-sweep.w");
   Walk walk;
-  walk.prepare = [s, kind, earlierFlushes] {
+  walk.prepare = [s, kind, earlierFlushes, topology] {
     ASSERT_EQ(s->writer.Create(s->file.path(), kind), MapGis::kSuccess);
+    if (topology) {
+      ASSERT_EQ(s->writer.SetArcTopology(true), MapGis::kSuccess);
+    }
     FillSample(s->writer, kind);
     for (int n = 0; n < earlierFlushes; ++n) {
       ASSERT_EQ(s->writer.Flush(), MapGis::kSuccess);
@@ -78,12 +82,20 @@ Walk FlushWalk(int kind, int earlierFlushes) {
 }
 
 TEST(WriterFaultSweep, EveryFailedFlushIsReportedAndLeavesNoFileThatOpens) {
-  for (int kind : {MapGis::kLineFile, MapGis::kPointFile, MapGis::kPolygonFile, MapGis::kTableFile}) {
+  const struct {
+    int kind;
+    bool topology;
+  } files[] = {{MapGis::kLineFile, false},
+               {MapGis::kPointFile, false},
+               {MapGis::kPolygonFile, false},
+               {MapGis::kPolygonFile, true},
+               {MapGis::kTableFile, false}};
+  for (const auto& f : files) {
     for (int earlier : {0, 1}) {
-      const std::string what =
-          "kind " + std::to_string(kind) + (earlier ? ", second Flush" : ", first Flush");
+      const std::string what = "kind " + std::to_string(f.kind) + (f.topology ? " with topology" : "") +
+                               (earlier ? ", second Flush" : ", first Flush");
       const unsigned swept = Sweep(
-          what, [&] { return FlushWalk(kind, earlier); }, kWriteFaults);
+          what, [&] { return FlushWalk(f.kind, earlier, f.topology); }, kWriteFaults);
       EXPECT_GT(swept, 0u) << what;
       if (::testing::Test::HasFailure()) return;
     }
