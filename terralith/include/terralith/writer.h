@@ -65,7 +65,9 @@ class TERRALITH_API MapGis_Writer {
   /* Computes the file layout from what was collected and writes the whole
    * file: 99999, or the first failure (-9983 when a write failed or no file
    * was created). A later Flush rewrites the file from scratch with what has
-   * been collected by then. */
+   * been collected by then. The file's 20-byte head is written last, and only
+   * when everything else was written: a Flush that fails leaves a file that
+   * every reader refuses, never one that opens with part of its contents. */
   MapGisLong Flush();
   /* Closes the file and releases everything; writes nothing. */
   void Close();
