@@ -48,6 +48,61 @@ TEST(File, ReadsAtPositionsThroughTheBufferAndDirectly) {
   EXPECT_EQ(all, bytes.data());
 }
 
+// Three places of a file walked at once, as a polygon read walks arc lists,
+// coordinates and attribute records, through copied windows, mapped windows
+// and windows too few for the places: every read gives the file's bytes.
+TEST(File, WindowsServeInterleavedWalksOfLargeFiles) {
+  TempFile tmp("windows.bin");
+  const size_t size = 3 * 1024 * 1024 + 77;
+  Bytes bytes = Counting(size);
+  tmp.Write(bytes);
+  const tp::ReadWindows layouts[] = {{4, 4096, false}, {4, 256 * 1024, true}, {1, 128 * 1024, true},
+                                     {2, 16 * 1024, false}};
+  for (const tp::ReadWindows& layout : layouts) {
+    SCOPED_TRACE(std::to_string(layout.count) + " x " + std::to_string(layout.bytes) +
+                 (layout.mapped ? " mapped" : " copied"));
+    tp::File f;
+    ASSERT_TRUE(f.OpenForReading(tmp.path()));
+    f.SetReadWindows(layout);
+    size_t walks[3] = {0, size / 3 + 5, size - 300000};
+    for (int step = 0; step < 20000; ++step) {
+      size_t& at = walks[step % 3];
+      size_t length = 1 + (step * 7) % 40;
+      if (at + length > size) at = 0;
+      uint8_t got[40];
+      ASSERT_TRUE(f.ReadAt(static_cast<int64_t>(at), got, length)) << at;
+      ASSERT_EQ(0, memcmp(got, bytes.data().data() + at, length)) << at;
+      at += length + (step % 5 == 0 ? 1000 : 0);
+    }
+    uint8_t last[77];
+    EXPECT_TRUE(f.ReadAt(static_cast<int64_t>(size - 77), last, 77));
+    EXPECT_EQ(0, memcmp(last, bytes.data().data() + size - 77, 77));
+    EXPECT_FALSE(f.ReadAt(static_cast<int64_t>(size - 76), last, 77));  // one byte past the end
+  }
+}
+
+TEST(File, MapsRunsAtAnyOffsetInsideTheFile) {
+  TempFile tmp("map.bin");
+  Bytes bytes = Counting(200000);
+  tmp.Write(bytes);
+  tp::File f;
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  tp::MappedBytes run;
+  ASSERT_EQ(f.MapAt(70001, 100000, &run), tp::MapResult::kMapped);
+  ASSERT_EQ(run.size(), 100000u);
+  EXPECT_EQ(0, memcmp(run.data(), bytes.data().data() + 70001, 100000));
+  f.Close();  // the run outlives the file
+  EXPECT_EQ(run.data()[99999], bytes.data()[170000]);
+
+  ASSERT_TRUE(f.OpenForReading(tmp.path()));
+  tp::MappedBytes outside;
+  EXPECT_EQ(f.MapAt(150000, 50001, &outside), tp::MapResult::kFailed);
+  tp::InjectFault(tp::FaultKind::kRead, 1);
+  EXPECT_EQ(f.MapAt(0, 10, &outside), tp::MapResult::kFailed);  // a mapping is a read to the hook
+  tp::ClearFaults();
+  EXPECT_EQ(f.MapAt(0, 10, &outside), tp::MapResult::kMapped);
+}
+
 TEST(File, RefusesReadsOutsideTheFile) {
   TempFile tmp("short.bin");
   tmp.Write(Counting(20));
