@@ -42,7 +42,7 @@ void AddRing(Feature* f, double cx, double cy, double radius, int vertices, bool
 
 }  // namespace
 
-const FieldSpec kFields[kFieldCount] = {
+const FieldLayout kFields[kFieldCount] = {
     {L"name", "name", MapGis::kFieldString, 24},    {L"category", "category", MapGis::kFieldByte, 1},
     {L"code", "code", MapGis::kFieldShort, 2},      {L"id", "id", MapGis::kFieldLong, 4},
     {L"ratio", "ratio", MapGis::kFieldFloat, 4},    {L"area", "area", MapGis::kFieldDouble, 8},
@@ -193,7 +193,7 @@ MapGisLong WriteMapGis(const PreparedFeatures& features, const std::wstring& pat
   MapGis_Writer w;
   MapGisLong rc = w.Create(path.c_str(), MapGisKind(features.kind()));
   if (rc != kSuccess) return rc;
-  for (const FieldSpec& field : kFields) {
+  for (const FieldLayout& field : kFields) {
     if (w.AddFieldInfo(field.name, field.type, field.width, 0, 0) < 0) return kOutOfRange;
   }
   // The host's geometry borrows the feature's arrays; nothing is copied here.

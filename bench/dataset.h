@@ -38,14 +38,14 @@ struct Feature {
 void MakeFeature(Kind kind, int i, Feature* feature);
 
 /* The ten fields, in order: one of each value type. */
-struct FieldSpec {
+struct FieldLayout {
   const wchar_t* name;
   const char* narrowName;
   int type;   // MapGIS field type code
   int width;  // bytes in a record
 };
 constexpr int kFieldCount = 10;
-extern const FieldSpec kFields[kFieldCount];
+extern const FieldLayout kFields[kFieldCount];
 
 /* The values of feature i. */
 struct Values {

@@ -85,9 +85,9 @@ bool WriteOgr(const bench::PreparedFeatures& features, const char* driverName, c
                                                                       : wkbLineString;
   OGRLayerH layer = GDALDatasetCreateLayer(ds, bench::KindName(features.kind()), nullptr, type, nullptr);
   if (layer == nullptr) return false;
-  for (const bench::FieldSpec& spec : bench::kFields) {
-    OGRFieldDefnH field = OGR_Fld_Create(spec.narrowName, OgrType(spec.type));
-    if (OgrType(spec.type) == OFTString) OGR_Fld_SetWidth(field, spec.width);
+  for (const bench::FieldLayout& declared : bench::kFields) {
+    OGRFieldDefnH field = OGR_Fld_Create(declared.narrowName, OgrType(declared.type));
+    if (OgrType(declared.type) == OFTString) OGR_Fld_SetWidth(field, declared.width);
     OGR_L_CreateField(layer, field, TRUE);
     OGR_Fld_Destroy(field);
   }
