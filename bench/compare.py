@@ -56,8 +56,8 @@ def run(cmd, **kw):
 
 
 def build():
-    run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"],
-        stdout=subprocess.DEVNULL)
+    run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+         "-DBUILD_TESTING=OFF"], stdout=subprocess.DEVNULL)
     run(["cmake", "--build", BUILD, "-j", str(min(6, os.cpu_count() or 1)), "--target", "make-datasets",
          "terralith-bench"])
 
@@ -162,8 +162,8 @@ def fmt(x, digits=1):
 def table(results, peak, datasets, context):
     lines = []
     lines.append(f"Measured {context['date']} on {context['num_cpus']} shared cores "
-                 f"(load average at the start {context['load_avg'][0]:.0f}); medians of "
-                 f"{max(r['runs'] for r in results.values())} interleaved repetitions.")
+                 f"(load average at the start {context['load_avg'][0]:.0f});\n"
+                 f"medians of {max(r['runs'] for r in results.values())} interleaved repetitions.")
     lines.append("")
     lines.append("### Full reads")
     lines.append("")
@@ -199,22 +199,23 @@ def table(results, peak, datasets, context):
         lines.append(f"| {d} | raw 1 MiB reads | {fmt(raw['ms'])} | 1 | | | | | file {fmt(file_mib, 0)} |")
         floor = results.get(f"geometry_floor/{d}")
         if floor:
-            lines.append(f"| {d} | geometry floor | {fmt(floor['ms'])} | {fmt(floor['ms'] / raw['ms'], 2)} | | | | | |")
+            ratio = fmt(floor["ms"] / raw["ms"], 2)
+            lines.append(f"| {d} | geometry floor | {fmt(floor['ms'])} | {ratio} | | | | | |")
         if shp:
-            lines.append(f"| {d} | GDAL, Shapefile | {fmt(shp['ms'])} | {fmt(shp['ms'] / raw['ms'], 1)} | | | | "
-                         f"{fmt(peak.get('gdal_shp/' + d, 0), 0)} | |")
+            lines.append(f"| {d} | GDAL, Shapefile | {fmt(shp['ms'])} | {fmt(shp['ms'] / raw['ms'], 1)} "
+                         f"| | | | {fmt(peak.get('gdal_shp/' + d, 0), 0)} | |")
         if gpkg:
-            lines.append(f"| {d} | GDAL, GeoPackage | {fmt(gpkg['ms'])} | {fmt(gpkg['ms'] / raw['ms'], 1)} | | | | "
-                         f"{fmt(peak.get('gdal_gpkg/' + d, 0), 0)} | |")
+            lines.append(f"| {d} | GDAL, GeoPackage | {fmt(gpkg['ms'])} | {fmt(gpkg['ms'] / raw['ms'], 1)} "
+                         f"| | | | {fmt(peak.get('gdal_gpkg/' + d, 0), 0)} | |")
     lines.append("")
-    lines.append("¹ file size + 64 MiB for the buffered and in-memory readers; for the plain reader the record "
-                 "arrays it holds (and a point file's data section, held for the note texts) + 64 MiB. Peaks "
-                 "include the benchmark program (about 40 MiB).")
+    lines.append("¹ file size + 64 MiB for the buffered and in-memory readers; for the plain reader the "
+                 "record\narrays it holds (and a point file's data section, held for the note texts) "
+                 "+ 64 MiB. Peaks\ninclude the benchmark program (about 40 MiB).")
     lines.append("")
     lines.append("### Writing")
     lines.append("")
-    lines.append("| dataset | `MapGis_Writer`, median ms (min–max) | raw 1 MiB writes | × raw write | target | "
-                 "held write (floor) | × floor |")
+    lines.append("| dataset | `MapGis_Writer`, median ms (min–max) | raw 1 MiB writes | × raw write "
+                 "| target | held write (floor) | × floor |")
     lines.append("|---|---|---|---|---|---|---|")
     for kind, count, _ in datasets:
         d = f"{kind}-{count}"
@@ -222,7 +223,8 @@ def table(results, peak, datasets, context):
         if w and raw:
             lines.append(f"| {d} | {fmt(w['ms'])} ({fmt(w['min'])}–{fmt(w['max'])}) | {fmt(raw['ms'])} | "
                          f"**{fmt(w['ms'] / raw['ms'], 2)}** | ≤ {WRITE_TARGET:g} | "
-                         f"{fmt(held['ms']) if held else '—'} | {fmt(w['ms'] / held['ms'], 2) if held else '—'} |")
+                         f"{fmt(held['ms']) if held else '—'} | "
+                         f"{fmt(w['ms'] / held['ms'], 2) if held else '—'} |")
     polygons = sorted(c for k, c, _ in datasets if k == "polygons")
     if len(polygons) > 1:
         lines.append("")
@@ -237,7 +239,8 @@ def table(results, peak, datasets, context):
                 per.append(r["ms"] * 1000.0 / c if r else None)
             got = [p for p in per if p]
             spread = f"{(max(got) / min(got) - 1) * 100:.0f} %" if got else "—"
-            lines.append(f"| `{reader}` | " + " | ".join(fmt(p, 3) if p else "—" for p in per) + f" | {spread} |")
+            cells = " | ".join(fmt(p, 3) if p else "—" for p in per)
+            lines.append(f"| `{reader}` | {cells} | {spread} |")
     return "\n".join(lines) + "\n"
 
 
