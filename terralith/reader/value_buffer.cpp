@@ -10,20 +10,7 @@ const char kNoText[] = "";
 
 }  // namespace
 
-MapGisLong ValueBuffer::Take(const uint8_t* record, int64_t recordLength, const MapGis::MAPGIS_Field& field) {
-  int64_t offset = field.fieldOffset;
-  int64_t width = field.fieldWidth;
-  if (offset < 0 || width < 0 || offset > recordLength || width > recordLength - offset) {
-    return MapGis::kNoTable;
-  }
-  size_t needed = static_cast<size_t>(width) + 1;
-  if (bytes_.size() < needed && !platform::TryResize(bytes_, needed)) return MapGis::kOutOfMemory;
-  if (width > 0) memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
-  bytes_[static_cast<size_t>(width)] = '\0';
-  width_ = static_cast<size_t>(width);
-  held_ = true;
-  return MapGis::kSuccess;
-}
+bool ValueBuffer::Grow(size_t bytes) { return platform::TryResize(bytes_, bytes); }
 
 const char* ValueBuffer::Text(MapGisLong fetched) {
   if (fetched == MapGis::kOutOfMemory) return nullptr;

@@ -27,8 +27,22 @@ namespace terralith::reader {
 class ValueBuffer {
  public:
   /* Copies the bytes of field out of record (recordLength bytes long). A
-   * field whose bytes do not lie inside the record: -9980; no memory: -9999. */
-  MapGisLong Take(const uint8_t* record, int64_t recordLength, const MapGis::MAPGIS_Field& field);
+   * field whose bytes do not lie inside the record: -9980; no memory: -9999.
+   * Inline: a full read takes every value of every record. */
+  MapGisLong Take(const uint8_t* record, int64_t recordLength, const MapGis::MAPGIS_Field& field) {
+    int64_t offset = field.fieldOffset;
+    int64_t width = field.fieldWidth;
+    if (offset < 0 || width < 0 || offset > recordLength || width > recordLength - offset) {
+      return MapGis::kNoTable;
+    }
+    size_t needed = static_cast<size_t>(width) + 1;
+    if (bytes_.size() < needed && !Grow(needed)) return MapGis::kOutOfMemory;
+    memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
+    bytes_[static_cast<size_t>(width)] = '\0';
+    width_ = static_cast<size_t>(width);
+    held_ = true;
+    return MapGis::kSuccess;
+  }
   void Clear() {
     std::vector<char>().swap(bytes_);
     held_ = false;
@@ -50,13 +64,17 @@ class ValueBuffer {
     T value;
     memset(&value, 0, sizeof value);
     if (fetched != MapGis::kSuccess || !held_) return value;
-    size_t width = width_;
-    memcpy(&value, bytes_.data(), width < sizeof value ? width : sizeof value);
+    if (width_ >= sizeof value) {
+      memcpy(&value, bytes_.data(), sizeof value);  // the common case, a copy of known size
+    } else {
+      memcpy(&value, bytes_.data(), width_);
+    }
     return value;
   }
 
  private:
   void Trim();
+  bool Grow(size_t bytes);
 
   // The value's width_ bytes and a zero byte, at the front of bytes_, which
   // keeps the room of the widest value so far: reading value after value
