@@ -35,6 +35,9 @@ void terralith_writer_close(terralith_writer* w) { delete w; }
 void terralith_writer_write_projection(terralith_writer* w, const terralith_map_para* projection) {
   w->writer.WriteProjection(Cpp(projection));
 }
+int32_t terralith_writer_set_arc_topology(terralith_writer* w, int on) {
+  return w->writer.SetArcTopology(on != 0);
+}
 int32_t terralith_writer_flush(terralith_writer* w) { return w->writer.Flush(); }
 
 int32_t terralith_writer_add_point(terralith_writer* w, const terralith_pnt_info* record, const char* note) {

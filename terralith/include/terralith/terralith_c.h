@@ -374,6 +374,12 @@ TERRALITH_C(int32_t) terralith_writer_create_w(const wchar_t* path, int kind, te
 TERRALITH_C(void) terralith_writer_close(terralith_writer* writer);
 TERRALITH_C(void) terralith_writer_write_projection(terralith_writer* writer,
                                                     const terralith_map_para* projection);
+/* Non-zero `on` fills a polygon file's arc topology section at Flush: for each
+ * arc the polygon on its left and right (bytes 8-11 and 12-15 of its 24-byte
+ * record, polygons counted from 1), as readers that build polygons from that
+ * section expect. Off by default and after each create; SetArcTopology's
+ * result. */
+TERRALITH_C(int32_t) terralith_writer_set_arc_topology(terralith_writer* writer, int on);
 /* Writes the whole file: 99999 or the first failure. */
 TERRALITH_C(int32_t) terralith_writer_flush(terralith_writer* writer);
 /* Features; TERRALITH_OUT_OF_RANGE for a kind the file does not store. A

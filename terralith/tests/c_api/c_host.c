@@ -1,7 +1,8 @@
 /* A host written in C89 against <terralith/terralith_c.h> alone: it reads
  * every kind of sample with the readers that read it, checks what it reads,
- * writes a line file with attributes and reads it back, and loads a colour
- * library, a legend and a project that it writes byte by byte.
+ * writes a line file with attributes and reads it back, writes a polygon file
+ * with its arc topology, and loads a colour library, a legend and a project
+ * that it writes byte by byte.
  *
  *   c_host SAMPLES_FOLDER OUTPUT_FILE
  *
@@ -253,6 +254,47 @@ static const char* beside(const char* output, const char* suffix, char* path, si
   return path;
 }
 
+/* A polygon file written with its arc topology: the one ring, clockwise,
+ * names its polygon on its right, and the buffered reader hands it out. */
+static void write_arc_topology(const char* output) {
+  char path[1024];
+  terralith_writer* writer = NULL;
+  terralith_reader* reader = NULL;
+  terralith_geometry* g = terralith_geometry_create();
+  terralith_reg_info polygon;
+  terralith_topology topology;
+  double xs[5] = {0, 0, 10, 10, 0}, ys[5] = {0, 10, 10, 0, 0};
+  int32_t starts[1] = {0};
+  int32_t rc = terralith_writer_create(beside(output, ".wp", path, sizeof path), 2, &writer);
+  check_code(rc, TERRALITH_SUCCESS, "create a polygon file");
+  if (rc != TERRALITH_SUCCESS) return;
+  check_code(terralith_writer_set_arc_topology(writer, 1), TERRALITH_SUCCESS, "ask for arc topology");
+  memset(&polygon, 0, sizeof polygon);
+  polygon.status = 1;
+  g->shapeType = 5;
+  g->pointCount = 5;
+  g->partCount = 1;
+  g->partStart = starts;
+  g->x = xs;
+  g->y = ys;
+  check_code(terralith_writer_add_polygon(writer, &polygon, g), TERRALITH_SUCCESS, "add a polygon");
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush the polygon file");
+  terralith_writer_close(writer);
+  g->partStart = NULL;
+  g->x = g->y = NULL;
+  g->partCount = g->pointCount = 0;
+  terralith_geometry_destroy(g);
+
+  rc = terralith_reader_open(path, TERRALITH_FAST_READER, &reader);
+  check_code(rc, TERRALITH_SUCCESS, "open the polygon file");
+  if (rc == TERRALITH_SUCCESS) {
+    check_code(terralith_reader_get_topology(reader, 1, &topology), TERRALITH_SUCCESS, "the arc's topology");
+    check(topology.bytes[8] == 0 && topology.bytes[12] == 1, "its polygon on the right", topology.bytes[12]);
+    terralith_reader_close(reader);
+  }
+  remove(path);
+}
+
 static void auxiliary_files(const char* output) {
   static unsigned char bytes[1113 + 400];
   char path[1024];
@@ -368,6 +410,7 @@ int main(int argc, char** argv) {
   read_polygons(argv[1]);
   read_table(argv[1]);
   write_and_read_back(argv[2]);
+  write_arc_topology(argv[2]);
   auxiliary_files(argv[2]);
   conversions();
   remove(argv[2]);
