@@ -3,9 +3,11 @@
 
 /* MapGis_MemReader reads a MapGIS line, point, polygon, network or table
  * file, holding in memory what it has loaded: the record arrays (loaded by
- * the first feature call, one read each), the control points, the arc
- * topology and the whole record table of the file's attribute table (one
- * read, by the first value read).
+ * the first feature call), the control points, the arc topology and the
+ * whole record table of the file's attribute table (loaded by the first
+ * value read). It maps what it holds from the file, and its windows onto
+ * the file's coordinates and arc lists, where the file can be mapped, and
+ * reads them (each held table with one read) where it cannot.
  *
  * The nodes of a network file stay node records: ReadNetPointInfo builds a
  * point record from a node and its style block on every call. The attribute
