@@ -25,46 +25,15 @@ HostPath PathFromArgument(const char* argument) {
 
 bool RemoveFile(const HostPath& path) { return _wremove(path.c_str()) == 0; }
 
-std::string ToUtf8(const wchar_t* text) {
-  if (text == nullptr) return std::string();
-  int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  std::string out(n > 0 ? n - 1 : 0, '\0');
-  if (n > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], n, nullptr, nullptr);
-  return out;
-}
-
 #else
 
 HostPath PathFromArgument(const char* argument) { return argument; }
 
 bool RemoveFile(const HostPath& path) { return remove(path.c_str()) == 0; }
 
-// wchar_t is UTF-32 here.
-std::string ToUtf8(const wchar_t* text) {
-  std::string out;
-  for (const wchar_t* p = text; p != nullptr && *p != 0; ++p) {
-    unsigned long c = static_cast<unsigned long>(*p);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 #endif
+
+std::string ToUtf8(const wchar_t* text) { return MapGis::WideTextAsUtf8(text); }
 
 bool ParseCodePage(const char* program, const char* text, unsigned* codePage) {
   char* end = nullptr;

@@ -31,8 +31,8 @@ inline std::string FromUtf8(const std::string& utf8, const Encoding& encoding) {
 }
 
 // The library's wide names (UTF-32 wchar_t on Linux) as UTF-8 and back.
-std::string WideToUtf8(const wchar_t* text);
-std::wstring Utf8ToWide(const std::string& utf8);
+inline std::string WideToUtf8(const wchar_t* text) { return MapGis::WideTextAsUtf8(text); }
+inline std::wstring Utf8ToWide(const std::string& utf8) { return MapGis::Utf8AsWideText(utf8.c_str()); }
 
 }  // namespace mapgis_ogr
 

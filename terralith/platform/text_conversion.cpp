@@ -1,5 +1,6 @@
 // The public text conversions: stored 8-bit text in a code page to and from
-// UTF-8 and UTF-16, through wide text and the code-page seam.
+// UTF-8 and UTF-16, and wide text to and from UTF-8, through wide text and the
+// code-page seam.
 #include <string.h>
 
 #include <new>
@@ -126,6 +127,15 @@ MapGisLong Utf16ToStoredText(const char16_t* utf16, int length, unsigned codePag
     std::wstring wide = Utf16ToWide(utf16, n);
     return ToNarrow(wide.data(), wide.size(), cp);
   });
+}
+
+MapGisLong WideTextToUtf8(const wchar_t* text, int length, char* out, int capacity) {
+  return Run(text, length, kUtf8, out, capacity,
+             [&](size_t n, unsigned) { return ToNarrow(text, n, kUtf8); });
+}
+
+MapGisLong Utf8ToWideText(const char* utf8, int length, wchar_t* out, int capacity) {
+  return Run(utf8, length, kUtf8, out, capacity, [&](size_t n, unsigned) { return ToWide(utf8, n, kUtf8); });
 }
 
 }  // namespace MapGis

@@ -46,32 +46,55 @@ TERRALITH_API MapGisLong StoredTextToUtf16(const char* text, int length, unsigne
 TERRALITH_API MapGisLong Utf16ToStoredText(const char16_t* utf16, int length, unsigned codePage, char* out,
                                            int capacity);
 
+/* The library's wide texts (field and item names: UTF-16 on Windows, UTF-32
+ * elsewhere) to and from UTF-8, with the same length, capacity and result
+ * rules as above. */
+TERRALITH_API MapGisLong WideTextToUtf8(const wchar_t* text, int length, char* out, int capacity);
+TERRALITH_API MapGisLong Utf8ToWideText(const char* utf8, int length, wchar_t* out, int capacity);
+
 /* The same for C++ hosts, as strings: empty for an empty, null or
  * unconvertible text. Inline, so no string crosses the library's boundary. */
 namespace detail {
-template <typename Out, typename In>
-Out ConvertText(const In* text, unsigned codePage,
-                MapGisLong (*convert)(const In*, int, unsigned, typename Out::value_type*, int)) {
-  MapGisLong n = text != nullptr ? convert(text, -1, codePage, nullptr, 0) : 0;
+// `convert(text, out, capacity)` is one of the conversions above for a text
+// that ends at its first zero: asked for the size first, then for the text.
+template <typename Out, typename In, typename Convert>
+Out ConvertText(const In* text, Convert convert) {
+  MapGisLong n = text != nullptr ? convert(text, nullptr, 0) : 0;
   if (n <= 0) return Out();
   Out out(static_cast<size_t>(n) + 1, typename Out::value_type(0));
-  if (convert(text, -1, codePage, &out[0], static_cast<int>(out.size())) != n) return Out();
+  if (convert(text, &out[0], static_cast<int>(out.size())) != n) return Out();
   out.resize(static_cast<size_t>(n));
   return out;
 }
 }  // namespace detail
 
 inline std::string StoredTextAsUtf8(const char* text, unsigned codePage = 0) {
-  return detail::ConvertText<std::string>(text, codePage, StoredTextToUtf8);
+  return detail::ConvertText<std::string>(
+      text, [codePage](const char* t, char* o, int c) { return StoredTextToUtf8(t, -1, codePage, o, c); });
 }
 inline std::string Utf8AsStoredText(const char* utf8, unsigned codePage = 0) {
-  return detail::ConvertText<std::string>(utf8, codePage, Utf8ToStoredText);
+  return detail::ConvertText<std::string>(
+      utf8, [codePage](const char* t, char* o, int c) { return Utf8ToStoredText(t, -1, codePage, o, c); });
 }
 inline std::u16string StoredTextAsUtf16(const char* text, unsigned codePage = 0) {
-  return detail::ConvertText<std::u16string>(text, codePage, StoredTextToUtf16);
+  return detail::ConvertText<std::u16string>(
+      text, [codePage](const char* t, char16_t* o, int c) {
+        return StoredTextToUtf16(t, -1, codePage, o, c);
+      });
 }
 inline std::string Utf16AsStoredText(const char16_t* utf16, unsigned codePage = 0) {
-  return detail::ConvertText<std::string>(utf16, codePage, Utf16ToStoredText);
+  return detail::ConvertText<std::string>(
+      utf16, [codePage](const char16_t* t, char* o, int c) {
+        return Utf16ToStoredText(t, -1, codePage, o, c);
+      });
+}
+inline std::string WideTextAsUtf8(const wchar_t* text) {
+  return detail::ConvertText<std::string>(
+      text, [](const wchar_t* t, char* o, int c) { return WideTextToUtf8(t, -1, o, c); });
+}
+inline std::wstring Utf8AsWideText(const char* utf8) {
+  return detail::ConvertText<std::wstring>(
+      utf8, [](const char* t, wchar_t* o, int c) { return Utf8ToWideText(t, -1, o, c); });
 }
 
 }  // namespace MapGis

@@ -1,5 +1,5 @@
 // The public text conversions (stored text in a code page to and from UTF-8
-// and UTF-16), UTF-8 paths, and the messages of the result codes.
+// and UTF-16, wide names to and from UTF-8), UTF-8 paths, and the messages of the result codes.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -80,6 +80,25 @@ TEST(TextConversion, RefusesWhatItCannotConvert) {
   // A byte that forms no character of the code page is not dropped silently.
   std::string cut = MapGis::StoredTextAsUtf8("A\xD7", 936);
   EXPECT_TRUE(cut == "A\xEF\xBF\xBD" || cut == "A?") << cut;
+}
+
+// The library's wide names, whatever wchar_t's width, as UTF-8 and back.
+TEST(TextConversion, WideNamesToAndFromUtf8) {
+  EXPECT_EQ(MapGis::WideTextAsUtf8(L"\u5B57\u6BB5\u540D"), kUtf8);
+  EXPECT_EQ(MapGis::Utf8AsWideText(kUtf8), L"\u5B57\u6BB5\u540D");
+  EXPECT_EQ(MapGis::WideTextAsUtf8(L"a\U0001F600"), "a\xF0\x9F\x98\x80");
+  EXPECT_EQ(MapGis::Utf8AsWideText("a\xF0\x9F\x98\x80"), L"a\U0001F600");
+  EXPECT_EQ(MapGis::WideTextAsUtf8(nullptr), "");
+  EXPECT_EQ(MapGis::Utf8AsWideText(""), L"");
+  // A byte that is no UTF-8 is not dropped silently.
+  std::wstring bad = MapGis::Utf8AsWideText("a\x80" "b");
+  EXPECT_TRUE(bad == L"a\uFFFDb" || bad == L"a?b") << bad.size();
+  // The same size and buffer rules as the other conversions.
+  EXPECT_EQ(MapGis::WideTextToUtf8(L"\u5B57", -1, nullptr, 0), 3);
+  wchar_t wide[2];
+  EXPECT_EQ(MapGis::Utf8ToWideText(kUtf8, 3, wide, 2), 1);
+  EXPECT_EQ(wide[0], L'\u5B57');
+  EXPECT_EQ(MapGis::WideTextToUtf8(nullptr, -1, nullptr, 0), MapGis::kOutOfRange);
 }
 
 TEST(Utf8Path, DecodesUtf8AndRefusesWhatIsNot) {
