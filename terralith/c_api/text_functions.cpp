@@ -1,11 +1,16 @@
 // Result texts, code pages and text conversions for C hosts.
 #include "c_api/c_api_support.h"
 #include "terralith/codepage.h"
+#include "terralith/errors.h"
 #include "terralith/results.h"
 
 extern "C" {
 
 const char* terralith_result_text(int32_t code) { return MapGis::ResultText(code); }
+int terralith_last_error_category(void) { return static_cast<int>(MapGis::LastErrorCategory()); }
+const char* terralith_last_error_message(void) { return MapGis::LastErrorMessage(); }
+int terralith_last_error_system_code(void) { return MapGis::LastErrorSystemCode(); }
+void terralith_clear_last_error(void) { MapGis::ClearLastError(); }
 void terralith_set_thread_code_page(unsigned codePage) { MapGis::SetThreadCodePage(codePage); }
 int terralith_code_page_supported(unsigned codePage) { return MapGis::IsCodePageSupported(codePage); }
 int32_t terralith_stored_text_to_utf8(const char* text, int length, unsigned codePage, char* out,

@@ -110,6 +110,19 @@ bool File::Size(uint64_t* size) {
   return RawSize(size);
 }
 
+bool File::Stamp(FileStamp* stamp) {
+  // A stamp is a query of the file's size and more: the test hook sees it as one.
+  if (!IsOpen() || ShouldFail(FaultKind::kSeek)) return false;
+  return RawStamp(stamp);
+}
+
+bool File::Sync() {
+  if (!IsOpen()) return false;
+  bool held = WriteHeld();
+  if (ShouldFail(FaultKind::kWrite)) return false;
+  return RawSync() && held;
+}
+
 void File::ReleaseView(Window& w) {
   if (w.view != nullptr) RawUnmap(w.view, w.viewBytes);
   w.view = nullptr;

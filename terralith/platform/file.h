@@ -70,6 +70,22 @@ enum class MapResult {
   kUnavailable,  // this file or run cannot be mapped here: read it instead
 };
 
+/* What tells one state of an open file from another: its size, the time of
+ * its last change, and which file it is (device and inode; volume serial and
+ * file index on Windows). A reader takes a stamp at open and compares it
+ * where it reads from the file again: a different stamp means that someone
+ * changed the file in between. */
+struct FileStamp {
+  uint64_t size = 0;
+  int64_t changedNs = 0;  // last change of the contents, in ns of the system's clock
+  uint64_t volume = 0;
+  uint64_t fileId = 0;
+  bool operator==(const FileStamp& o) const {
+    return size == o.size && changedNs == o.changedNs && volume == o.volume && fileId == o.fileId;
+  }
+  bool operator!=(const FileStamp& o) const { return !(*this == o); }
+};
+
 class File {
  public:
   File() = default;
@@ -97,6 +113,11 @@ class File {
 
   /* Size of the file in bytes; false when it cannot be learned. */
   bool Size(uint64_t* size);
+  /* The stamp of the open file as the system tells it now (not cached). */
+  bool Stamp(FileStamp* stamp);
+  /* Writes what is held and asks the system to put the file's contents on
+   * stable storage (fsync, FlushFileBuffers); false when either failed. */
+  bool Sync();
 
   /* Reads exactly length bytes at offset; a negative offset, a short read or
    * an error gives false (the buffer's contents are then unspecified). */
@@ -146,6 +167,8 @@ class File {
   bool RawRead(int64_t offset, void* buffer, size_t length);
   bool RawWrite(int64_t offset, const void* buffer, size_t length);
   bool RawSize(uint64_t* size);
+  bool RawStamp(FileStamp* stamp);
+  bool RawSync();
   /* Maps length bytes at offset (a multiple of MapGranularity) for reading. */
   bool RawMap(int64_t offset, size_t length, void** view);
   static void RawUnmap(void* view, size_t length);

@@ -41,6 +41,24 @@ bool File::RawSize(uint64_t* size) {
   return true;
 }
 
+bool File::RawStamp(FileStamp* stamp) {
+  struct stat st;
+  if (fstat(static_cast<int>(handle_), &st) != 0) return false;
+  stamp->size = static_cast<uint64_t>(st.st_size);
+  stamp->changedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp->volume = static_cast<uint64_t>(st.st_dev);
+  stamp->fileId = static_cast<uint64_t>(st.st_ino);
+  return true;
+}
+
+bool File::RawSync() {
+  int r;
+  do {
+    r = ::fsync(static_cast<int>(handle_));
+  } while (r != 0 && errno == EINTR);
+  return r == 0;
+}
+
 bool File::RawRead(int64_t offset, void* buffer, size_t length) {
   char* out = static_cast<char*>(buffer);
   while (length > 0) {

@@ -52,6 +52,21 @@ bool File::RawSize(uint64_t* size) {
   return true;
 }
 
+bool File::RawStamp(FileStamp* stamp) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(AsHandle(handle_), &info)) return false;
+  stamp->size = (static_cast<uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  // FILETIME counts 100 ns steps.
+  stamp->changedNs = static_cast<int64_t>(
+      ((static_cast<uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+       info.ftLastWriteTime.dwLowDateTime) * 100);
+  stamp->volume = info.dwVolumeSerialNumber;
+  stamp->fileId = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  return true;
+}
+
+bool File::RawSync() { return FlushFileBuffers(AsHandle(handle_)) != 0; }
+
 bool File::RawRead(int64_t offset, void* buffer, size_t length) {
   char* out = static_cast<char*>(buffer);
   while (length > 0) {

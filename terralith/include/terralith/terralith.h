@@ -8,6 +8,7 @@
 #include "terralith/export.h"
 #include "terralith/types.h"
 #include "terralith/results.h"
+#include "terralith/errors.h"
 #include "terralith/records.h"
 #include "terralith/geometry.h"
 #include "terralith/codepage.h"

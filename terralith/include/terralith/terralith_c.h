@@ -60,6 +60,21 @@ extern "C" {
 /* A short English message for a result code; static text. */
 TERRALITH_C(const char*) terralith_result_text(int32_t code);
 
+/* The reason behind the last failure on the calling thread (see
+ * <terralith/errors.h>): its category, a UTF-8 message with the operating
+ * system's reason where the system refused, and the system's error number.
+ * A call that succeeds leaves the record as it was. */
+#define TERRALITH_ERROR_NONE 0
+#define TERRALITH_ERROR_CALLER 1
+#define TERRALITH_ERROR_DAMAGED_FILE 2
+#define TERRALITH_ERROR_FILE_SYSTEM 3
+#define TERRALITH_ERROR_MEMORY 4
+TERRALITH_C(int) terralith_last_error_category(void);
+/* Valid until the next failure on this thread; "" when none. */
+TERRALITH_C(const char*) terralith_last_error_message(void);
+TERRALITH_C(int) terralith_last_error_system_code(void);
+TERRALITH_C(void) terralith_clear_last_error(void);
+
 /* ---- Records, byte-packed as in the files ---- */
 
 #pragma pack(push, 1)

@@ -2,15 +2,19 @@
 // and the per-thread code page.
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <thread>
 
 #include "fixture.h"
 #include "platform/codepage.h"
 #include "platform/fault_injection.h"
+#include "platform/last_error.h"
 #include "platform/file.h"
 #include "platform/memory.h"
 #include "terralith/codepage.h"
+#include "terralith/errors.h"
 
 namespace tp = terralith::platform;
 using terralith::testing::Bytes;
@@ -270,4 +274,79 @@ TEST(CodePage, EachThreadHasItsOwn) {
   EXPECT_EQ(tp::ThreadCodePage(), 65001u);
   EXPECT_NE(other, 65001u);
   MapGis::SetThreadCodePage(936);
+}
+
+// The per-thread last error: what the library records, each thread its own.
+TEST(LastError, RecordsCategoryMessageAndTheSystemsReasonPerThread) {
+  MapGis::ClearLastError();
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kNone);
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "");
+
+  tp::RecordError(MapGis::ErrorCategory::kDamagedFile, "record %d lies beyond the file", 7);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kDamagedFile);
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "record 7 lies beyond the file");
+  EXPECT_EQ(MapGis::LastErrorSystemCode(), 0);
+
+#if defined(_WIN32)
+  const int diskFull = 112;  // ERROR_DISK_FULL
+#else
+  const int diskFull = 28;   // ENOSPC
+#endif
+  tp::RecordSystemErrorCode("cannot write 'out.WP'", diskFull);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_EQ(MapGis::LastErrorSystemCode(), diskFull);
+  std::string message = MapGis::LastErrorMessage();
+  EXPECT_EQ(message.rfind("cannot write 'out.WP': ", 0), 0u) << message;
+  EXPECT_GT(message.size(), strlen("cannot write 'out.WP': ")) << "the system's reason is missing";
+#if !defined(_WIN32)
+  EXPECT_NE(message.find("No space left on device"), std::string::npos) << message;
+#endif
+
+  // Another thread sees its own record, and its failure leaves ours alone.
+  std::string other;
+  std::thread([&] {
+    other = MapGis::LastErrorMessage();
+    tp::RecordError(MapGis::ErrorCategory::kMemory, "no memory");
+  }).join();
+  EXPECT_EQ(other, "");
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+
+  // A message longer than the record is cut, not overrun.
+  std::string longName(2000, 'x');
+  tp::RecordError(MapGis::ErrorCategory::kCaller, "%s", longName.c_str());
+  EXPECT_LT(strlen(MapGis::LastErrorMessage()), longName.size());
+  EXPECT_STREQ(MapGis::ErrorCategoryName(MapGis::LastErrorCategory()), "caller");
+
+  MapGis::ClearLastError();
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kNone);
+}
+
+// A stamp tells a changed file from an unchanged one; Sync reaches the disk.
+TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
+  TempFile tmp("stamp.bin");
+  tmp.Write(Counting(1000));
+  tp::File reader;
+  ASSERT_TRUE(reader.OpenForReading(tmp.path()));
+  tp::FileStamp before, again;
+  ASSERT_TRUE(reader.Stamp(&before));
+  ASSERT_TRUE(reader.Stamp(&again));
+  EXPECT_EQ(before, again);
+  EXPECT_EQ(before.size, 1000u);
+
+  tp::File writer;
+  ASSERT_TRUE(writer.OpenForUpdate(tmp.path()));
+  const char more[] = "more";
+  ASSERT_TRUE(writer.WriteAt(1000, more, 4));
+  ASSERT_TRUE(writer.Sync());
+  tp::FileStamp after;
+  ASSERT_TRUE(reader.Stamp(&after));
+  EXPECT_NE(before, after);
+  EXPECT_EQ(after.size, 1004u);
+  EXPECT_EQ(after.fileId, before.fileId);
+
+  tp::InjectFault(tp::FaultKind::kSeek, 1);
+  EXPECT_FALSE(reader.Stamp(&after));
+  tp::InjectFault(tp::FaultKind::kWrite, 1);
+  EXPECT_FALSE(writer.Sync());
+  tp::ClearFaults();
 }
