@@ -7,6 +7,7 @@
 #include "cpl_vsi.h"
 #include "projection.h"
 #include "read_layer.h"
+#include "set_aside.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {
@@ -66,6 +67,7 @@ int Dataset::Identify(GDALOpenInfo* info) {
 
 GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   if (!Identify(info)) return nullptr;
+  RemoveSetAside();
   if (info->eAccess == GA_Update) {
     CPLError(CE_Failure, CPLE_NotSupported,
              "%s: MapGIS files open read-only here; write a new file with ogr2ogr -f MapGIS",
@@ -83,6 +85,13 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     return nullptr;
   }
 
+  const char* damaged = CSLFetchNameValueDef(info->papszOpenOptions, "DAMAGED_TABLE", "FAIL");
+  const bool ignoreDamage = EQUAL(damaged, "IGNORE");
+  if (!ignoreDamage && !EQUAL(damaged, "FAIL")) {
+    CPLError(CE_Failure, CPLE_IllegalArg, "DAMAGED_TABLE=%s: FAIL or IGNORE", damaged);
+    return nullptr;
+  }
+
   const int kind = KindOfHead(info->pabyHeader, info->nHeaderBytes);
   std::vector<std::pair<LayerRole, std::string>> roles;
   const std::string stem = CPLGetBasename(info->pszFilename);
@@ -97,6 +106,7 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     default: roles.push_back({LayerRole::kTable, stem}); break;
   }
   MapCrs crs;
+  CPLStringList blockMetadata;
   for (const auto& role : roles) {
     MapGisLong rc = MapGis::kSuccess;
     std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, &rc);
@@ -105,10 +115,26 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
       if (crs.srs != nullptr) crs.srs->Release();
       return nullptr;
     }
+    // A table that is there but cannot be read would lose every value
+    // without a word; a file without one is fine.
+    if (reader->CheckTable() == MapGis::kOutOfRange) {
+      if (!ignoreDamage) {
+        CPLError(CE_Failure, CPLE_FileIO,
+                 "%s: the attribute table of layer %s is damaged (cut short, or its sizes reach beyond the "
+                 "file); open it with DAMAGED_TABLE=IGNORE to read its geometry without attributes",
+                 info->pszFilename, role.second.c_str());
+        if (crs.srs != nullptr) crs.srs->Release();
+        return nullptr;
+      }
+      CPLError(CE_Warning, CPLE_AppDefined,
+               "%s: the attribute table of layer %s is damaged; its features are read without attributes",
+               info->pszFilename, role.second.c_str());
+    }
     if (dataset->layers_.empty()) {
       MapGis::MAP_PARAstruct block;
       reader->GetProjection(&block);
       crs = ReadCrs(block);
+      blockMetadata.Assign(BlockMetadata(block), TRUE);
       if (crs.state == MapCrs::State::kUnknown) {
         CPLError(CE_Warning, CPLE_AppDefined,
                  "%s: its projection block holds %s, which this driver does not know; it is read without a "
@@ -122,13 +148,26 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     }
     dataset->layers_.push_back(
         std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
+    dataset->layers_.back()->SetMetadata(blockMetadata.List(), "MAPGIS");
   }
   if (crs.srs != nullptr) crs.srs->Release();  // each layer holds its own reference
   dataset->SetDescription(info->pszFilename);
   return dataset.release();
 }
 
+CPLErr Dataset::Delete(const char* name) {
+  VSIStatBufL stat;
+  if (VSIStatL(name, &stat) != 0 || VSI_ISDIR(stat.st_mode)) {
+    CPLError(CE_Failure, CPLE_FileIO, "%s is not a MapGIS file that can be deleted", name);
+    return CE_Failure;
+  }
+  return SetAside(name) ? CE_None : CE_Failure;
+}
+
 GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType, char** options) {
+  // GDAL deleted the file at the target just now: it stays until the new one is complete.
+  TakeBack(name);
+  RemoveSetAside();
   if (bands != 0) {
     CPLError(CE_Failure, CPLE_NotSupported, "MapGIS files hold vectors, not rasters");
     return nullptr;
@@ -137,6 +176,7 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
   if (!EncodingOption(options, &dataset->encoding_)) return nullptr;
   dataset->writing_ = true;
   dataset->scale_ = CSLFetchNameValueDef(options, "SCALE", "1000");
+  dataset->scaleGiven_ = CSLFetchNameValue(options, "SCALE") != nullptr;
   dataset->fileKind_ = KindOfExtension(name);
   if (EQUAL(CPLGetExtension(name), "wn")) {
     CPLError(CE_Failure, CPLE_NotSupported, "%s: network files are read, not written", name);
@@ -165,6 +205,7 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
                             WriteOptions* out) const {
   // A layer's own SCALE, else the dataset's (one for every layer of a folder).
   const char* scaleText = CSLFetchNameValueDef(options, "SCALE", scale_.c_str());
+  out->scaleGiven = CSLFetchNameValue(options, "SCALE") != nullptr || scaleGiven_;
   char* end = nullptr;
   const double scale = CPLStrtod(scaleText, &end);
   if (end == scaleText || *end != 0 || !(scale >= 1.0 && scale <= 1e9)) {
@@ -178,7 +219,9 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
   memset(&block, 0, sizeof block);
   block.factor141 = block.factor153 = block.factor161 = 1.0;
   out->projection = block;
-  if (srs == nullptr) return true;
+  // A system that says it is undefined (as GeoPackage marks layers without
+  // one) or local is no system: nothing to warn of.
+  if (srs == nullptr || IsUndefined(*srs)) return true;
   std::string why;
   if (!WriteCrs(*srs, scale, &block, &out->scale, &why)) {
     CPLError(CE_Warning, CPLE_AppDefined, "%s: its spatial reference is written as no projection, since %s",

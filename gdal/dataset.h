@@ -20,6 +20,8 @@ class Dataset final : public GDALDataset {
  public:
   static int Identify(GDALOpenInfo* info);
   static GDALDataset* Open(GDALOpenInfo* info);
+  // Sets the file aside (set_aside.h) rather than deleting it at once.
+  static CPLErr Delete(const char* name);
   static GDALDataset* Create(const char* name, int xSize, int ySize, int bands, GDALDataType type,
                              char** options);
 
@@ -43,6 +45,7 @@ class Dataset final : public GDALDataset {
   WriteKind fileKind_ = WriteKind::kUndecided;  // writing one file: the kind its extension names
   Encoding encoding_;
   std::string scale_;  // the SCALE creation option of the dataset
+  bool scaleGiven_ = false;
 };
 
 }  // namespace mapgis_ogr

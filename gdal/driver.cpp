@@ -16,6 +16,11 @@ constexpr const char kOpenOptions[] =
     "    <Value>GROUND</Value>"
     "    <Value>STORED</Value>"
     "  </Option>"
+    "  <Option name='DAMAGED_TABLE' type='string-select' default='FAIL' description='FAIL: a file whose "
+    "attribute table is damaged does not open; IGNORE: it opens with its geometry alone, with a warning'>"
+    "    <Value>FAIL</Value>"
+    "    <Value>IGNORE</Value>"
+    "  </Option>"
     "</OpenOptionList>";
 
 constexpr const char kCreationOptions[] =
@@ -57,5 +62,6 @@ extern "C" __attribute__((visibility("default"))) void RegisterOGRMapGIS() {
   driver->pfnIdentify = mapgis_ogr::Dataset::Identify;
   driver->pfnOpen = mapgis_ogr::Dataset::Open;
   driver->pfnCreate = mapgis_ogr::Dataset::Create;
+  driver->pfnDelete = mapgis_ogr::Dataset::Delete;
   GetGDALDriverManager()->RegisterDriver(driver);
 }

@@ -85,6 +85,7 @@ class ReaderSource final : public FeatureSource {
     }
   }
 
+  MapGisLong CheckTable() override { return reader_.CheckAttributeTable(); }
   MapGisLong FieldCount() override { return reader_.GetFieldCount(); }
   MapGisLong RecordCount() override { return reader_.GetRecordCount(); }
   int FieldInfo(int f, wchar_t* name, int* width, int* word, int* byte) override {

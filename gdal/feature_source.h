@@ -31,6 +31,9 @@ class FeatureSource {
   virtual char GetProjection(MapGis::MAP_PARAstruct* projection) = 0;
 
   // The attribute table of the layer's features.
+  // Loads it and says how that went: kSuccess, kNoTable (the file has none)
+  // or kOutOfRange (it is there but damaged).
+  virtual MapGisLong CheckTable() = 0;
   virtual MapGisLong FieldCount() = 0;
   virtual MapGisLong RecordCount() = 0;
   virtual int FieldInfo(int field, wchar_t* name, int* width, int* extraWord, int* extraByte) = 0;

@@ -99,6 +99,31 @@ void PreferRegistered(OGRSpatialReference*& srs) {
 
 }  // namespace
 
+bool IsUndefined(const OGRSpatialReference& srs) {
+  if (srs.IsEmpty() || srs.IsLocal()) return true;
+  if (srs.GetAuthorityName(nullptr) != nullptr) return false;
+  const char* name = srs.GetName();
+  const char* datum = srs.GetAttrValue("DATUM");
+  auto unnamed = [](const char* text) {
+    return text != nullptr && (STARTS_WITH_CI(text, "Undefined") || EQUAL(text, "unknown") ||
+                               EQUAL(text, "unnamed"));
+  };
+  return unnamed(name) || unnamed(datum);
+}
+
+char** BlockMetadata(const MapGis::MAP_PARAstruct& block) {
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&block);
+  CPLStringList items;
+  items.SetNameValue("TYPE_CODE", CPLSPrintf("%d", bytes[0]));
+  items.SetNameValue("PROJECTION_CODE", CPLSPrintf("%d", bytes[kProjectionAt]));
+  items.SetNameValue("ELLIPSOID_CODE", CPLSPrintf("%d", bytes[kEllipsoidAt]));
+  items.SetNameValue("SCALE", CPLSPrintf("%.17g", block.scaleFactor));
+  char* hex = CPLBinaryToHex(static_cast<int>(sizeof block), bytes);
+  items.SetNameValue("PROJECTION_BLOCK", hex);
+  CPLFree(hex);
+  return items.StealList();
+}
+
 double PackDegrees(double degrees) {
   double sign = degrees < 0 ? -1.0 : 1.0;
   double a = fabs(degrees);
@@ -120,7 +145,16 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
   MapCrs crs;
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&block);
   const int projection = bytes[kProjectionAt], ellipsoidCode = bytes[kEllipsoidAt];
-  if (projection == 0 && ellipsoidCode == 0) return crs;  // the block names no system
+  if (projection == 0 && ellipsoidCode == 0) {
+    // The block names no system; one that calls itself projected all the
+    // same has a system outside the tables.
+    if (bytes[0] != 0) {
+      crs.state = MapCrs::State::kUnknown;
+      crs.unknown = CPLSPrintf("type code %d (projected) with neither a projection nor an ellipsoid code",
+                               bytes[0]);
+    }
+    return crs;
+  }
 
   const Ellipsoid* ellipsoid = EllipsoidOf(ellipsoidCode);
   const bool projectionKnown = projection == kGeographic || projection == kGaussKrueger ||
@@ -240,7 +274,9 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
   bytes[0] = static_cast<uint8_t>(projection);
   bytes[kProjectionAt] = static_cast<uint8_t>(projection);
   bytes[kEllipsoidAt] = static_cast<uint8_t>(ellipsoid->code);
-  block->scaleFactor = scaleDenominator;
+  // Geographic maps store degrees: a scale there would only mislead readers
+  // that multiply by it whatever the projection.
+  block->scaleFactor = projection == kGaussKrueger ? scaleDenominator : 1.0;
   if (projection == kGaussKrueger) {
     PutDouble(block, kCentralMeridianAt, PackDegrees(srs.GetNormProjParm(SRS_PP_CENTRAL_MERIDIAN, 0.0)));
     PutDouble(block, kLatitudeOfOriginAt, PackDegrees(srs.GetNormProjParm(SRS_PP_LATITUDE_OF_ORIGIN, 0.0)));

@@ -44,6 +44,15 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block);
 bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::MAP_PARAstruct* block,
               CoordinateScale* scale, std::string* why);
 
+// True for a system that names no real one: local, empty, or marked
+// undefined or unknown (GeoPackage's "Undefined geographic SRS").
+bool IsUndefined(const OGRSpatialReference& srs);
+
+// The block's codes and scale as name=value pairs (the layer's MAPGIS
+// metadata), with the whole block in hex so that a MapGIS file written from
+// the layer can carry what no spatial reference says.
+char** BlockMetadata(const MapGis::MAP_PARAstruct& block);
+
 // A degree value packed DDDMMSS.ss, as MapGIS keeps angles.
 double PackDegrees(double degrees);
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "cpl_string.h"
 #include "terralith/codepage.h"
+#include "terralith/errors.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
 
@@ -13,6 +15,38 @@ namespace {
 
 constexpr const char* kNoteField = "NOTE_TEXT";
 constexpr int kMaxWidth = 32767;  // a field's width is a signed 16-bit value
+constexpr const char* kCarriedDomain = "MAPGIS";
+
+// The library's words for a failure, with the system's reason when a file
+// operation failed (a full disk, a read-only file system, no permission).
+std::string ReasonOf(MapGisLong rc) {
+  std::string reason = MapGis::ResultText(rc);
+  if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kFileSystem) {
+    const char* system = MapGis::LastErrorMessage();
+    if (system != nullptr && *system != 0) reason = system;
+  }
+  return reason;
+}
+
+bool IsAscii(const std::string& text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+// What a value that is not set or null becomes.
+const char* EmptyWords(OGRFieldType type, OGRFieldSubType subType) {
+  switch (type) {
+    case OFTInteger: return subType == OFSTBoolean ? "false" : "0";
+    case OFTInteger64:
+    case OFTReal: return "0";
+    case OFTDate:
+    case OFTTime:
+    case OFTBinary: return "zero bytes";
+    default: return "empty texts";
+  }
+}
 
 void AppendValue(std::string& record, const void* bytes, size_t n) {
   uint32_t length = static_cast<uint32_t>(n);
@@ -136,18 +170,63 @@ bool WriteLayer::Create(WriteKind kind) {
   }
   if (extensionFollowsKind_) path_ += ExtensionOf(kind);
   extensionFollowsKind_ = false;
+  return true;
+}
+
+bool WriteLayer::OpenWriter() {
+  if (writer_ != nullptr) return true;
+  if (failed_) return false;
+  TakeCarried();
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
-  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
+  MapGis::ClearLastError();
+  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind_));
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), ReasonOf(rc).c_str());
     writer_.reset();
     failed_ = true;
     return false;
   }
   writer_->WriteProjection(&options_.projection);
   // Readers that take polygons from the arc topology find them there too.
-  if (kind == WriteKind::kPolygon) writer_->SetArcTopology(true);
+  if (kind_ == WriteKind::kPolygon) writer_->SetArcTopology(true);
   return true;
+}
+
+void WriteLayer::TakeCarried() {
+  const bool fromSrs = defn_->GetGeomFieldCount() > 0 && defn_->GetGeomFieldDefn(0)->GetSpatialRef() != nullptr;
+  if (!fromSrs) {
+    // A layer without a spatial reference of the tables keeps its source
+    // file's block whole (codes the tables lack included), its coordinates
+    // as they come.
+    const char* hex = carried_.FetchNameValue("PROJECTION_BLOCK");
+    int bytes = 0;
+    GByte* block = hex != nullptr ? CPLHexToBinary(hex, &bytes) : nullptr;
+    if (bytes == static_cast<int>(sizeof options_.projection)) memcpy(&options_.projection, block, bytes);
+    CPLFree(block);
+    return;
+  }
+  // A projected map keeps its source's scale, unless the user gave one.
+  const char* scaleText = carried_.FetchNameValue("SCALE");
+  const bool projected = reinterpret_cast<const uint8_t*>(&options_.projection)[0] != 0;
+  if (options_.scaleGiven || scaleText == nullptr || !projected) return;
+  const double scale = CPLAtof(scaleText);
+  if (!(scale >= 1.0 && scale <= 1e9)) return;
+  options_.projection.scaleFactor = scale;
+  options_.scale.factor = scale / 1000.0;
+}
+
+CPLErr WriteLayer::SetMetadata(char** metadata, const char* domain) {
+  if (domain != nullptr && EQUAL(domain, kCarriedDomain) && writer_ == nullptr) {
+    carried_ = CPLStringList(CSLDuplicate(metadata), TRUE);
+  }
+  return OGRLayer::SetMetadata(metadata, domain);
+}
+
+CPLErr WriteLayer::SetMetadataItem(const char* name, const char* value, const char* domain) {
+  if (domain != nullptr && EQUAL(domain, kCarriedDomain) && writer_ == nullptr) {
+    carried_.SetNameValue(name, value);
+  }
+  return OGRLayer::SetMetadataItem(name, value, domain);
 }
 
 void WriteLayer::Name(Field& f) {
@@ -209,11 +288,12 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
     const int i = static_cast<int>(k);
     const bool set = feature->IsFieldSetAndNotNull(i);
     if (f.column < 0) {
-      if (set) *note = FromUtf8(feature->GetFieldAsString(i), options_.encoding);
+      if (set) *note = Stored(feature->GetFieldAsString(i), f);
       AppendValue(record, "", 0);  // keeps field k at place k
       continue;
     }
     if (!set) {
+      ++f.empty;
       AppendValue(record, "", 0);  // MapGIS has no null: zero or empty
       continue;
     }
@@ -271,7 +351,7 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
         break;
       }
       default: {
-        std::string text = FromUtf8(feature->GetFieldAsString(i), options_.encoding);
+        std::string text = Stored(feature->GetFieldAsString(i), f);
         if (text.size() > static_cast<size_t>(kMaxWidth)) {
           warnings_.Warn("text-cut", "texts cut to 32767 bytes");
           text.resize(kMaxWidth);
@@ -283,6 +363,34 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
     }
   }
   return record;
+}
+
+std::string WriteLayer::Stored(const std::string& utf8, Field& f) {
+  std::string stored = FromUtf8(utf8, options_.encoding);
+  // Plain ASCII is the same in every code page; other text is lost where
+  // its way back differs.
+  if (IsAscii(utf8) || ToUtf8(stored.c_str(), options_.encoding) == utf8) return stored;
+  const long marks = std::count(stored.begin(), stored.end(), '?') - std::count(utf8.begin(), utf8.end(), '?');
+  f.lostCharacters += marks > 0 ? static_cast<int>(marks) : 1;
+  return stored;
+}
+
+void WriteLayer::WarnLosses() {
+  for (const Field& f : fields_) {
+    const std::string name = f.column < 0 ? "the note texts" : "field " + f.name;
+    if (f.empty > 0) {
+      warnings_.Warn(("empty:" + f.name).c_str(),
+                     CPLSPrintf("%s: %d empty (null or unset) values stored as %s, since MapGIS files have "
+                                "no null",
+                                name.c_str(), f.empty, EmptyWords(f.type, f.subType)));
+    }
+    if (f.lostCharacters > 0) {
+      warnings_.Warn(("lost:" + f.name).c_str(),
+                     CPLSPrintf("%s: %d characters that code page %u lacks stored as '?'; ENCODING=GB18030 "
+                                "keeps every character",
+                                name.c_str(), f.lostCharacters, options_.encoding.codePage));
+    }
+  }
 }
 
 int WriteLayer::StorePoints(const OGRGeometry* geometry, const std::string& note) {
@@ -413,7 +521,7 @@ OGRErr WriteLayer::ICreateFeature(OGRFeature* feature) {
     if (kind == WriteKind::kUndecided) return OGRERR_NONE;  // waits for a geometry that says
     if (!Create(kind)) return OGRERR_FAILURE;
   }
-  if (writer_ == nullptr) return OGRERR_FAILURE;
+  if (!OpenWriter()) return OGRERR_FAILURE;
   std::string note;
   std::string values = EncodeValues(feature, &note);
   int stored = StoreGeometry(geometry, note);
@@ -514,12 +622,14 @@ bool WriteLayer::Finish() {
       !Create(fallback_ != WriteKind::kUndecided ? fallback_ : WriteKind::kTable)) {
     return false;
   }
-  if (writer_ == nullptr) return false;
+  if (!OpenWriter()) return false;
+  WarnLosses();
   bool ok = WriteValues();
+  MapGis::ClearLastError();
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), ReasonOf(rc).c_str());
     failed_ = true;
     return false;
   }

@@ -17,6 +17,7 @@
 
 #include "field_names.h"
 #include "geometry_conversion.h"
+#include "cpl_string.h"
 #include "ogrsf_frmts.h"
 #include "once_warnings.h"
 #include "terralith/writer.h"
@@ -38,6 +39,7 @@ struct WriteOptions {
   CoordinateScale scale;                     // stored to reported coordinates
   MapGis::MAP_PARAstruct projection;         // the new file's projection block
   const OGRSpatialReference* srs = nullptr;  // what the block says, for the layer's definition
+  bool scaleGiven = false;  // the user's SCALE, which wins over one the source layer carries
 };
 
 class WriteLayer final : public OGRLayer {
@@ -62,6 +64,11 @@ class WriteLayer final : public OGRLayer {
   OGRErr CreateField(OGRFieldDefn* field, int approxOK) override;
   OGRErr ICreateFeature(OGRFeature* feature) override;
   int TestCapability(const char* capability) override;
+  // A MAPGIS domain (as read layers carry it: the source file's projection
+  // block and scale) is taken for the file when it comes before the first
+  // feature; other domains are kept as any layer keeps them.
+  CPLErr SetMetadata(char** metadata, const char* domain) override;
+  CPLErr SetMetadataItem(const char* name, const char* value, const char* domain) override;
 
  private:
   struct Field {
@@ -76,9 +83,19 @@ class WriteLayer final : public OGRLayer {
     int column = -1;       // index in the MapGIS table; -1 for the note
     int storedType = 0;    // MapGIS type code and width, once declared
     int storedWidth = 0;
+    int empty = 0;       // values not set or null, stored as zero or empty
+    int lostCharacters = 0;  // characters the code page lacks, stored as '?'
   };
 
   bool Create(WriteKind kind);
+  // Creates the file once the first feature (or the end) comes, so that
+  // whatever fails before leaves the target as it was.
+  bool OpenWriter();
+  // Takes the projection block and scale the source layer carries.
+  void TakeCarried();
+  // Text in the file's code page, counting what it lacks against f.
+  std::string Stored(const std::string& utf8, Field& f);
+  void WarnLosses();
   // Gives a field a column of the table (in declaration order) under a name that fits.
   void Name(Field& f);
   // The geometry as the stored features it becomes; each returns the number
@@ -99,6 +116,7 @@ class WriteLayer final : public OGRLayer {
   FieldNamer namer_;
   OnceWarnings warnings_;
   std::unique_ptr<MapGis::MapGis_Writer> writer_;
+  CPLStringList carried_;  // the MAPGIS metadata domain given before the first feature
   bool extensionFollowsKind_ = false;
   bool failed_ = false;
   bool finished_ = false;
