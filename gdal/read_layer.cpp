@@ -64,7 +64,20 @@ ReadLayer::~ReadLayer() {
   defn_->Release();
 }
 
+const char* ReadLayer::GetMetadataItem(const char* name, const char* domain) {
+  if (domain != nullptr && EQUAL(domain, "MAPGIS") && name != nullptr && EQUAL(name, "EMPTIED_FEATURES")) {
+    emptiedText_ = std::to_string(emptiedCount_);
+    return emptiedText_.c_str();
+  }
+  return OGRLayer::GetMetadataItem(name, domain);
+}
+
 void ReadLayer::WarnBroken(int index, const char* what) {
+  if (emptied_.empty()) emptied_.resize(static_cast<size_t>(count_));
+  if (index >= 0 && index < count_ && !emptied_[index]) {
+    emptied_[index] = true;
+    ++emptiedCount_;
+  }
   if (++warnings_ <= kMaxFeatureWarnings) {
     CPLError(CE_Warning, CPLE_AppDefined, "%s: feature %d: %s; its geometry is left empty", defn_->GetName(),
              index, what);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "field_reading.h"
 #include "geometry_conversion.h"
@@ -45,6 +46,9 @@ class ReadLayer final : public OGRLayer {
     return OGRLayer::GetExtent(geomField, extent, force);
   }
   int TestCapability(const char* capability) override;
+  // EMPTIED_FEATURES in the MAPGIS domain: how many features read so far
+  // had a geometry that could not be read and came out empty.
+  const char* GetMetadataItem(const char* name, const char* domain) override;
 
  private:
   enum class Outcome { kFeature, kDeleted, kFailed };
@@ -66,6 +70,9 @@ class ReadLayer final : public OGRLayer {
   int deleted_ = -1;    // counted on first need
   int next_ = 0;
   int warnings_ = 0;
+  std::vector<bool> emptied_;  // by feature index, each counted once however often read
+  int emptiedCount_ = 0;
+  std::string emptiedText_;
   MapGis::Geometry* geometry_;
 };
 

@@ -1,13 +1,18 @@
 #include "conversion.h"
 
+#include <stdlib.h>
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "cpl_conv.h"
 #include "cpl_error.h"
 #include "cpl_string.h"
 #include "gdal_utils.h"
+#include "ogr_api.h"
 #include "progress_meter.h"
+#include "staging.h"
 
 namespace terralith_cli {
 namespace {
@@ -44,6 +49,52 @@ class Arguments {
   char** list_ = nullptr;
 };
 
+// Features of the dataset's layers from index `first` on.
+long long FeaturesIn(GDALDatasetH dataset, int first) {
+  long long n = 0;
+  for (int i = first; i < GDALDatasetGetLayerCount(dataset); ++i) {
+    n += OGR_L_GetFeatureCount(GDALDatasetGetLayer(dataset, i), TRUE);
+  }
+  return n;
+}
+
+// The features a written destination holds, read back; -1 when its format
+// cannot be read. A folder of MapGIS files is read file by file.
+long long FeaturesWritten(const std::string& path, const std::string& format) {
+  GDALDriverH driver = GDALGetDriverByName(format.c_str());
+  if (driver == nullptr || GDALGetMetadataItem(driver, GDAL_DCAP_OPEN, nullptr) == nullptr) return -1;
+  const char* only[] = {format.c_str(), nullptr};
+  GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, only, nullptr, nullptr);
+  if (dataset != nullptr) {
+    long long n = FeaturesIn(dataset, 0);
+    GDALClose(dataset);
+    return n;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error)) return -2;  // written, yet unreadable
+  long long n = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+    GDALDatasetH file = GDALOpenEx(entry.path().c_str(), GDAL_OF_VECTOR, only, nullptr, nullptr);
+    if (file == nullptr) continue;
+    n += FeaturesIn(file, 0);
+    GDALClose(file);
+  }
+  return n;
+}
+
+// The features the source gives under the filter, and those of them whose
+// geometry its MapGIS layers left empty.
+void CountSource(GDALDatasetH source, const std::string& where, Outcome* outcome) {
+  for (int i = 0; i < GDALDatasetGetLayerCount(source); ++i) {
+    OGRLayerH layer = GDALDatasetGetLayer(source, i);
+    if (!where.empty()) OGR_L_SetAttributeFilter(layer, where.c_str());
+    outcome->read += OGR_L_GetFeatureCount(layer, TRUE);
+    if (!where.empty()) OGR_L_SetAttributeFilter(layer, nullptr);
+    const char* emptied = GDALGetMetadataItem(layer, "EMPTIED_FEATURES", "MAPGIS");
+    if (emptied != nullptr) outcome->emptied += atoll(emptied);
+  }
+}
+
 }  // namespace
 
 Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDatasetH* into, bool keepOpen) {
@@ -54,13 +105,12 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   // The MapGIS side's code page: an open option of the source, or a
   // creation option of a MapGIS destination.
   std::string encodingOption = "ENCODING=" + c.encoding;
-  const char* openOptions[] = {encodingOption.c_str(), nullptr};
+  Arguments openOptions;
+  if (c.sourceIsMapGis) openOptions.Add(encodingOption.c_str());
+  for (const std::string& o : c.openOptions) openOptions.Add(o.c_str());
   const char* mapgisOnly[] = {"MapGIS", nullptr};
-  GDALDatasetH source =
-      c.sourceIsMapGis
-          ? GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, mapgisOnly, openOptions,
-                       nullptr)
-          : GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR, nullptr, nullptr, nullptr);
+  GDALDatasetH source = GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR,
+                                   c.sourceIsMapGis ? mapgisOnly : nullptr, openOptions.get(), nullptr);
   if (source == nullptr) {
     CPLPopErrorHandler();
     outcome.reason =
@@ -73,31 +123,62 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   if (EQUAL(c.format.c_str(), "MapGIS")) args.Add("-dsco", encodingOption);
   // Shapefiles default to a Latin code page, which holds no Chinese names.
   if (EQUAL(c.format.c_str(), "ESRI Shapefile")) args.Add("-lco", "ENCODING=UTF-8");
+  for (const std::string& a : c.translation) args.Add(a.c_str());
   GDALVectorTranslateOptions* options = GDALVectorTranslateOptionsNew(args.get(), nullptr);
   ProgressMeter::Slot progressSlot{meter, slot};
   GDALVectorTranslateOptionsSetProgress(options, ProgressMeter::Report, &progressSlot);
 
-  std::error_code ignored;
-  std::filesystem::path parent = std::filesystem::path(c.destination).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-
-  int usageError = FALSE;
   GDALDatasetH target = into != nullptr ? *into : nullptr;
-  GDALDatasetH made = GDALVectorTranslate(target != nullptr ? nullptr : c.destination.c_str(), target, 1,
-                                          &source, options, &usageError);
+  std::unique_ptr<Staging> staging;
+  if (into == nullptr) {
+    staging = std::make_unique<Staging>(c.destination);
+    if (!staging->ok(&outcome.reason)) {
+      GDALVectorTranslateOptionsFree(options);
+      GDALClose(source);
+      CPLPopErrorHandler();
+      return outcome;
+    }
+  }
+  const std::string written = staging != nullptr ? staging->path() : c.destination;
+  const int layersBefore = target != nullptr ? GDALDatasetGetLayerCount(target) : 0;
+  int usageError = FALSE;
+  GDALDatasetH made = options == nullptr ? nullptr
+                                         : GDALVectorTranslate(target != nullptr ? nullptr : written.c_str(),
+                                                               target, 1, &source, options, &usageError);
   GDALVectorTranslateOptionsFree(options);
+  CountSource(source, c.where, &outcome);
   if (made != nullptr && keepOpen && into != nullptr) {
     *into = made;  // the same dataset when appending
+    outcome.written = FeaturesIn(made, layersBefore);
   } else if (made != nullptr && made != target) {
-    GDALClose(made);  // writes what a MapGIS destination collected
+    GDALClose(made);  // writes what a MapGIS destination collected; failures are reported
+    if (reports.firstFailure.empty()) outcome.written = FeaturesWritten(written, c.format);
   }
   GDALClose(source);
-  CPLPopErrorHandler();
 
   outcome.ok = made != nullptr && reports.firstFailure.empty();
   if (!outcome.ok) {
     outcome.reason = !reports.firstFailure.empty() ? reports.firstFailure : "GDAL could not write it";
+  } else if (outcome.written == -2) {
+    outcome.ok = false;
+    outcome.reason = "what was written cannot be read back";
+  } else if (outcome.written >= 0 && outcome.written < outcome.read) {
+    std::string lost = std::to_string(outcome.written) + " of " + std::to_string(outcome.read) +
+                       " features written";
+    if (c.lenient) {
+      std::string line = "terralith: " + c.label + ": warning: " + lost;
+      meter->Say(line.c_str());
+    } else {
+      outcome.ok = false;
+      outcome.reason = lost + " (--lenient accepts that)";
+    }
   }
+  if (!outcome.ok && made != nullptr && into != nullptr && *into != nullptr) {
+    // The layers this conversion appended, whole or in part.
+    for (int i = GDALDatasetGetLayerCount(*into) - 1; i >= layersBefore; --i) GDALDatasetDeleteLayer(*into, i);
+  }
+  if (outcome.ok && staging != nullptr && !staging->Publish(&outcome.reason)) outcome.ok = false;
+  CPLPopErrorHandler();
   meter->Done(slot);
   return outcome;
 }

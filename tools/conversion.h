@@ -22,16 +22,27 @@ struct Conversion {
   std::string format;    // GDAL driver short name
   std::string encoding;  // the MapGIS side's code page
   bool multiLayerFormat = false;
+  std::vector<std::string> translation;  // ogr2ogr options passed through (-dsco, -lco, -t_srs, ...)
+  std::vector<std::string> openOptions;  // the source's open options (--oo)
+  std::string where;                     // the -where filter, which the features read count under
+  bool lenient = false;                  // lost features warn rather than fail
 };
 
 struct Outcome {
   bool ok = false;
   std::string reason;  // the first failure GDAL reported, in its words
+  long long read = 0;      // features read from the source
+  long long written = -1;  // features the destination holds; -1 when it cannot be read back
+  long long emptied = 0;   // features whose geometry the source could not read (left empty)
 };
 
 // Converts; `into` is a dataset to append to (null: create destination), and
 // receives the dataset made when `keepOpen` is set. Warnings are printed as
-// they come, prefixed with the label.
+// they come, prefixed with the label. A conversion succeeds only when the
+// destination, read back, holds as many features as were read (fewer fail,
+// or only warn when lenient); a failed one removes the layers it appended.
+// Without `into`, the destination is written through a Staging and put in
+// place only on success.
 Outcome Convert(const Conversion& conversion, ProgressMeter* meter, int slot, GDALDatasetH* into,
                 bool keepOpen);
 

@@ -14,6 +14,7 @@
 #include "gdal.h"
 #include "mapgis_files.h"
 #include "progress_meter.h"
+#include "staging.h"
 #include "terralith/codepage.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
@@ -135,17 +136,46 @@ void PlanFolder(const ConvertRequest& r, const Conversion& base, GDALDriverH dri
   }
 }
 
-// Runs the conversions on up to `jobs` threads; returns the number that failed.
-int RunAll(const Plan& plan, int jobs, bool quiet) {
+struct Totals {
+  int failed = 0;
+  long long emptied = 0;  // features whose geometry the source could not read
+  long long lost = 0;     // features read but not written, in conversions accepted as lenient
+};
+
+// Runs the conversions on up to `jobs` threads.
+Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) {
   const int n = static_cast<int>(plan.conversions.size());
   ProgressMeter meter(n, quiet);
   std::vector<Outcome> outcomes(static_cast<size_t>(n));
   if (plan.intoOneDataset) {
-    // One layer after another into one dataset; until one of them has made
-    // it, each next layer tries to make it again.
-    GDALDatasetH dataset = nullptr;
-    for (int i = 0; i < n; ++i) outcomes[i] = Convert(plan.conversions[i], &meter, i, &dataset, true);
-    if (dataset != nullptr) GDALClose(dataset);
+    // One layer after another into one dataset, made beside the destination
+    // and put in its place once complete; until one of them has made it,
+    // each next layer tries to make it again.
+    Staging staging(destination);
+    std::string reason;
+    if (!staging.ok(&reason)) {
+      for (Outcome& o : outcomes) o.reason = reason;
+    } else {
+      GDALDatasetH dataset = nullptr;
+      for (int i = 0; i < n; ++i) {
+        plan.conversions[i].destination = staging.path();
+        outcomes[i] = Convert(plan.conversions[i], &meter, i, &dataset, true);
+      }
+      bool any = false;
+      for (const Outcome& o : outcomes) any = any || o.ok;
+      if (dataset != nullptr) {
+        CPLErrorReset();
+        GDALClose(dataset);
+        if (CPLGetLastErrorType() == CE_Failure) {
+          any = false;
+          reason = std::string("the dataset was not completed: ") + CPLGetLastErrorMsg();
+        }
+      }
+      if (any && !staging.Publish(&reason)) any = false;
+      if (!any && !reason.empty()) {
+        for (Outcome& o : outcomes) o.ok = false, o.reason = reason;
+      }
+    }
   } else {
     std::atomic<int> next{0};
     auto work = [&]() {
@@ -158,14 +188,19 @@ int RunAll(const Plan& plan, int jobs, bool quiet) {
     for (std::thread& t : threads) t.join();
   }
   meter.Finish();
-  int failed = 0;
+  Totals totals;
   for (int i = 0; i < n; ++i) {
-    if (outcomes[i].ok) continue;
-    ++failed;
+    totals.emptied += outcomes[i].emptied;
+    if (outcomes[i].ok) {
+      if (outcomes[i].written >= 0 && outcomes[i].written < outcomes[i].read)
+        totals.lost += outcomes[i].read - outcomes[i].written;
+      continue;
+    }
+    ++totals.failed;
     fprintf(stderr, "terralith: %s: not converted: %s\n", plan.conversions[i].label.c_str(),
             outcomes[i].reason.c_str());
   }
-  return failed;
+  return totals;
 }
 
 }  // namespace
@@ -224,10 +259,33 @@ int RunConvert(const ConvertRequest& r) {
     plan.conversions.push_back(base);
   }
 
-  int failed = RunAll(plan, std::max(1, r.jobs), r.quiet);
+  for (Conversion& c : plan.conversions) {
+    c.lenient = r.lenient;
+    c.where = r.where;
+    c.openOptions = r.openOptions;
+    for (const std::string& o : r.datasetOptions) c.translation.insert(c.translation.end(), {"-dsco", o});
+    for (const std::string& o : r.layerOptions) c.translation.insert(c.translation.end(), {"-lco", o});
+    if (!r.targetSrs.empty()) c.translation.insert(c.translation.end(), {"-t_srs", r.targetSrs});
+    if (!r.geometryType.empty()) c.translation.insert(c.translation.end(), {"-nlt", r.geometryType});
+    if (!r.where.empty()) c.translation.insert(c.translation.end(), {"-where", r.where});
+  }
+
+  Totals totals = RunAll(plan, std::max(1, r.jobs), r.quiet, r.destination);
   const int n = static_cast<int>(plan.conversions.size());
-  if (n > 1) printf("terralith: %d of %d converted into %s\n", n - failed, n, r.destination.c_str());
-  return failed == 0 ? 0 : 1;
+  std::string losses;
+  if (totals.emptied > 0) losses += ", " + std::to_string(totals.emptied) + " features emptied";
+  if (totals.lost > 0) losses += ", " + std::to_string(totals.lost) + " features lost";
+  if (n > 1 || !losses.empty()) {
+    printf("terralith: %d of %d converted into %s%s\n", n - totals.failed, n, r.destination.c_str(),
+           losses.c_str());
+  }
+  if (totals.emptied > 0 && !r.lenient) {
+    fprintf(stderr,
+            "terralith: %lld features could not be read and were written without geometry "
+            "(--lenient accepts that)\n",
+            totals.emptied);
+  }
+  return totals.failed > 0 || (!losses.empty() && !r.lenient) ? 1 : 0;
 }
 
 }  // namespace terralith_cli

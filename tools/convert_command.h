@@ -13,6 +13,7 @@
 //   SRC anything else        one conversion, typically into MapGIS
 
 #include <string>
+#include <vector>
 
 namespace terralith_cli {
 
@@ -22,12 +23,21 @@ struct ConvertRequest {
   std::string format;  // a GDAL driver's short name; empty: from DST's extension
   std::string encoding = "CP936";
   int jobs = 1;
-  bool quiet = false;  // no progress bar
+  bool quiet = false;    // no progress bar
+  bool lenient = false;  // features lost or emptied warn, and do not make the exit status 1
+  // Passed to GDAL's translation as ogr2ogr takes them.
+  std::vector<std::string> datasetOptions;  // --dsco
+  std::vector<std::string> layerOptions;    // --lco
+  std::vector<std::string> openOptions;     // --oo, of the source
+  std::string targetSrs;                    // -t_srs
+  std::string geometryType;                 // -nlt
+  std::string where;                        // -where
 };
 
 // Runs the conversions, reporting each failure with the file's name and the
 // reason on standard error. Returns the exit status: 0 when every file was
-// converted, 1 when any failed, 2 when the request itself cannot be done.
+// converted, 1 when any failed or (unless lenient) lost or emptied features,
+// 2 when the request itself cannot be done.
 int RunConvert(const ConvertRequest& request);
 
 }  // namespace terralith_cli
