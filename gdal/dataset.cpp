@@ -85,6 +85,7 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     return nullptr;
   }
 
+  if (!EllipsoidCodesOption(info->papszOpenOptions, &dataset->ellipsoids_)) return nullptr;
   const char* damaged = CSLFetchNameValueDef(info->papszOpenOptions, "DAMAGED_TABLE", "FAIL");
   const bool ignoreDamage = EQUAL(damaged, "IGNORE");
   if (!ignoreDamage && !EQUAL(damaged, "FAIL")) {
@@ -133,8 +134,9 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     if (dataset->layers_.empty()) {
       MapGis::MAP_PARAstruct block;
       reader->GetProjection(&block);
-      crs = ReadCrs(block);
+      crs = ReadCrs(block, dataset->ellipsoids_);
       blockMetadata.Assign(BlockMetadata(block), TRUE);
+      if (crs.registeredEpsg != 0) blockMetadata.SetNameValue("EPSG", CPLSPrintf("%d", crs.registeredEpsg));
       if (crs.state == MapCrs::State::kUnknown) {
         CPLError(CE_Warning, CPLE_AppDefined,
                  "%s: its projection block holds %s, which this driver does not know; it is read without a "
@@ -174,6 +176,7 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
   }
   auto dataset = std::make_unique<Dataset>();
   if (!EncodingOption(options, &dataset->encoding_)) return nullptr;
+  if (!EllipsoidCodesOption(options, &dataset->ellipsoids_)) return nullptr;
   dataset->writing_ = true;
   dataset->scale_ = CSLFetchNameValueDef(options, "SCALE", "1000");
   dataset->scaleGiven_ = CSLFetchNameValue(options, "SCALE") != nullptr;
@@ -223,7 +226,7 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
   // one) or local is no system: nothing to warn of.
   if (srs == nullptr || IsUndefined(*srs)) return true;
   std::string why;
-  if (!WriteCrs(*srs, scale, &block, &out->scale, &why)) {
+  if (!WriteCrs(*srs, scale, ellipsoids_, &block, &out->scale, &why)) {
     CPLError(CE_Warning, CPLE_AppDefined, "%s: its spatial reference is written as no projection, since %s",
              layer.c_str(), why.c_str());
     out->scale = CoordinateScale();

@@ -11,6 +11,7 @@
 
 #include "gdal_priv.h"
 #include "ogrsf_frmts.h"
+#include "projection.h"
 #include "text.h"
 #include "write_layer.h"
 
@@ -44,6 +45,7 @@ class Dataset final : public GDALDataset {
   bool folder_ = false;                         // writing one file per layer into a folder
   WriteKind fileKind_ = WriteKind::kUndecided;  // writing one file: the kind its extension names
   Encoding encoding_;
+  ExtraEllipsoids ellipsoids_;  // codes the user adds to the table (ELLIPSOID_CODES)
   std::string scale_;  // the SCALE creation option of the dataset
   bool scaleGiven_ = false;
 };

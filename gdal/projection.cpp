@@ -1,9 +1,12 @@
 #include "projection.h"
 
 #include <math.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include "cpl_conv.h"
 #include "cpl_string.h"
+#include "ogr_p.h"  // OSRGetEllipsoidInfo: an ellipsoid by its EPSG code
 #include "ogr_srs_api.h"
 #include "terralith/angles.h"
 
@@ -33,8 +36,16 @@ const Ellipsoid kEllipsoids[] = {
 };
 const double kBeijingShift[3] = {15.8, -154.4, -82.3};
 
-const Ellipsoid* EllipsoidOf(int code) {
-  for (const Ellipsoid& e : kEllipsoids) {
+// The table with the user's codes first: they know their installation.
+std::vector<Ellipsoid> TableWith(const ExtraEllipsoids& extra) {
+  std::vector<Ellipsoid> table;
+  for (const ExtraEllipsoid& e : extra) table.push_back({e.code, e.epsg, e.semiMajor, e.inverseFlattening, false});
+  table.insert(table.end(), std::begin(kEllipsoids), std::end(kEllipsoids));
+  return table;
+}
+
+const Ellipsoid* EllipsoidOf(const std::vector<Ellipsoid>& table, int code) {
+  for (const Ellipsoid& e : table) {
     if (e.code == code) return &e;
   }
   return nullptr;
@@ -58,8 +69,12 @@ double Degrees(const MapGis::MAP_PARAstruct& block, int offset) {
 // (which goes on the whole system once it is complete).
 bool GeographicOf(const Ellipsoid& e, OGRSpatialReference* srs) {
   if (e.epsg != 0) return srs->importFromEPSG(e.epsg) == OGRERR_NONE;
-  return srs->SetGeogCS("Krassovsky", "Not specified (based on Krassovsky ellipsoid)", "Krassovsky",
-                        e.semiMajor, e.inverseFlattening) == OGRERR_NONE;
+  if (e.semiMajor == 6378245.0 && e.inverseFlattening == 298.3) {
+    return srs->SetGeogCS("Krassovsky", "Not specified (based on Krassovsky ellipsoid)", "Krassovsky",
+                          e.semiMajor, e.inverseFlattening) == OGRERR_NONE;
+  }
+  return srs->SetGeogCS(CPLSPrintf("Ellipsoid code %d", e.code), "Not specified", "unnamed", e.semiMajor,
+                        e.inverseFlattening) == OGRERR_NONE;
 }
 
 std::string Proj4Of(const OGRSpatialReference& srs) {
@@ -70,34 +85,110 @@ std::string Proj4Of(const OGRSpatialReference& srs) {
   return out;
 }
 
-// Replaces a system by the first registered one that defines the same
-// coordinates (names and the order of axes aside; a Chinese Gauss-Krueger
-// system registers its northing first), so that it carries that name and
-// code. A system with Beijing 1954's shift to WGS 84 stays as built: the
-// registered one in its place would move the map by tens of metres in
-// transformations, which take that system's own choice of shift.
-void PreferRegistered(OGRSpatialReference*& srs) {
-  double shift[7] = {0};
-  if (srs->GetTOWGS84(shift, 7) == OGRERR_NONE) return;
+// The first registered system that defines the same coordinates as srs
+// (names and the order of axes aside; a Chinese Gauss-Krueger system
+// registers its northing first); null when there is none.
+OGRSpatialReference* RegisteredMatch(const OGRSpatialReference& srs) {
   int count = 0;
   int* confidence = nullptr;
-  OGRSpatialReferenceH* matches = srs->FindMatches(nullptr, &count, &confidence);
-  const std::string own = Proj4Of(*srs);
+  OGRSpatialReferenceH* matches = srs.FindMatches(nullptr, &count, &confidence);
+  const std::string own = Proj4Of(srs);
+  OGRSpatialReference* found = nullptr;
   for (int i = 0; i < count && !own.empty(); ++i) {
     OGRSpatialReference* match = OGRSpatialReference::FromHandle(matches[i]);
     const char* authority = match->GetAuthorityName(nullptr);
     if (confidence[i] < 50 || authority == nullptr || !EQUAL(authority, "EPSG") || Proj4Of(*match) != own) {
       continue;
     }
-    srs->Release();
-    srs = match->Clone();
+    found = match->Clone();
     break;
   }
   OSRFreeSRSArray(matches);
   CPLFree(confidence);
+  return found;
+}
+
+// Replaces a system by the registered one it matches, so that it carries
+// that name and code. A system with Beijing 1954's shift to WGS 84 stays as
+// built: the registered one in its place would move the map by tens of
+// metres in transformations, which take that system's own choice of shift.
+void PreferRegistered(OGRSpatialReference*& srs) {
+  double shift[7] = {0};
+  if (srs->GetTOWGS84(shift, 7) == OGRERR_NONE) return;
+  if (OGRSpatialReference* match = RegisteredMatch(*srs)) {
+    srs->Release();
+    srs = match;
+  }
+}
+
+// Gives a projected system, before its shift to WGS 84 goes on, the name
+// of the registered one it matches; that one's code goes to *epsg.
+void NameAsRegistered(OGRSpatialReference* srs, int* epsg) {
+  if (!srs->IsProjected()) return;
+  OGRSpatialReference* match = RegisteredMatch(*srs);
+  if (match == nullptr) return;
+  const char* code = match->GetAuthorityCode(nullptr);
+  if (code != nullptr) *epsg = atoi(code);
+  srs->SetProjCS(match->GetName());
+  match->Release();
 }
 
 }  // namespace
+
+const char kEllipsoidCodesHint[] =
+    "if your MapGIS installation has a code for it, give it with the option ELLIPSOID_CODES=code:EPSG:n "
+    "or the configuration option MAPGIS_ELLIPSOID_CODES, for example 11:CGCS2000";
+
+bool ParseEllipsoidCodes(const char* text, ExtraEllipsoids* out, std::string* why) {
+  out->clear();
+  if (text == nullptr) return true;
+  const CPLStringList entries(CSLTokenizeString2(text, ",", CSLT_STRIPLEADSPACES | CSLT_STRIPENDSPACES));
+  for (int i = 0; i < entries.size(); ++i) {
+    const std::string entry = entries[i];
+    const size_t colon = entry.find(':');
+    char* end = nullptr;
+    const long code = colon == std::string::npos ? -1 : strtol(entry.c_str(), &end, 10);
+    std::string system = colon == std::string::npos ? "" : entry.substr(colon + 1);
+    if (code < 1 || code > 255 || end != entry.c_str() + colon) {
+      *why = "'" + entry + "' does not start with an ellipsoid code from 1 to 255 and a colon";
+      return false;
+    }
+    if (EQUAL(system.c_str(), "CGCS2000")) system = "EPSG:4490";
+    const int epsg = STARTS_WITH_CI(system.c_str(), "EPSG:") ? atoi(system.c_str() + 5) : 0;
+    ExtraEllipsoid e{static_cast<int>(code), 0, 0.0, 0.0};
+    OGRSpatialReference geographic;
+    char* name = nullptr;
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    const bool isSystem = epsg > 0 && geographic.importFromEPSG(epsg) == OGRERR_NONE && geographic.IsGeographic();
+    const bool isEllipsoid = !isSystem && epsg > 0 &&
+                             OSRGetEllipsoidInfo(epsg, &name, &e.semiMajor, &e.inverseFlattening) == OGRERR_NONE;
+    CPLPopErrorHandler();
+    CPLFree(name);
+    if (isSystem) {
+      e.epsg = epsg;
+      e.semiMajor = geographic.GetSemiMajor();
+      e.inverseFlattening = geographic.GetInvFlattening();
+    } else if (!isEllipsoid) {
+      *why = "'" + entry + "': " + system + " is neither CGCS2000 nor the EPSG code of a geographic system or an ellipsoid";
+      return false;
+    }
+    out->push_back(e);
+  }
+  return true;
+}
+
+bool EllipsoidCodesOption(char** options, ExtraEllipsoids* out) {
+  const char* text = CSLFetchNameValue(options, "ELLIPSOID_CODES");
+  const char* from = "ELLIPSOID_CODES";
+  if (text == nullptr) {
+    text = CPLGetConfigOption("MAPGIS_ELLIPSOID_CODES", nullptr);
+    from = "MAPGIS_ELLIPSOID_CODES";
+  }
+  std::string why;
+  if (ParseEllipsoidCodes(text, out, &why)) return true;
+  CPLError(CE_Failure, CPLE_IllegalArg, "%s=%s: %s", from, text, why.c_str());
+  return false;
+}
 
 bool IsUndefined(const OGRSpatialReference& srs) {
   if (srs.IsEmpty() || srs.IsLocal()) return true;
@@ -141,7 +232,8 @@ double PackDegrees(double degrees) {
   return sign * (d * 10000.0 + m * 100.0 + s);
 }
 
-MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
+MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block, const ExtraEllipsoids& extra) {
+  const std::vector<Ellipsoid> table = TableWith(extra);
   MapCrs crs;
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&block);
   const int projection = bytes[kProjectionAt], ellipsoidCode = bytes[kEllipsoidAt];
@@ -156,12 +248,13 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
     return crs;
   }
 
-  const Ellipsoid* ellipsoid = EllipsoidOf(ellipsoidCode);
+  const Ellipsoid* ellipsoid = EllipsoidOf(table, ellipsoidCode);
   const bool projectionKnown = projection == kGeographic || projection == kGaussKrueger ||
                                projection == kAlbers || projection == kLambert;
   if (ellipsoid == nullptr || !projectionKnown) {
     crs.state = MapCrs::State::kUnknown;
-    crs.unknown = ellipsoid == nullptr ? CPLSPrintf("ellipsoid code %d", ellipsoidCode) : "";
+    crs.unknown = ellipsoid == nullptr ? CPLSPrintf("ellipsoid code %d (%s)", ellipsoidCode, kEllipsoidCodesHint)
+                                       : "";
     if (!projectionKnown) {
       crs.unknown +=
           std::string(crs.unknown.empty() ? "" : " and ") + CPLSPrintf("projection code %d", projection);
@@ -201,6 +294,7 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
     crs.scale.factor = block.scaleFactor / 1000.0;
   }
   if (ok && ellipsoid->shiftToWgs84) {
+    NameAsRegistered(srs, &crs.registeredEpsg);
     ok = srs->SetTOWGS84(kBeijingShift[0], kBeijingShift[1], kBeijingShift[2]) == OGRERR_NONE;
   }
   if (!ok) {
@@ -217,8 +311,9 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
   return crs;
 }
 
-bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::MAP_PARAstruct* block,
-              CoordinateScale* scale, std::string* why) {
+bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, const ExtraEllipsoids& extra,
+              MapGis::MAP_PARAstruct* block, CoordinateScale* scale, std::string* why) {
+  const std::vector<Ellipsoid> table = TableWith(extra);
   *scale = CoordinateScale();
   OGRErr error = OGRERR_NONE;
   const double a = srs.GetSemiMajor(&error);
@@ -231,20 +326,22 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
        fabs(shift[2] - kBeijingShift[2]) < 1e-6) ||
       (datumCode != nullptr && EQUAL(datumCode, "4214"));
   const Ellipsoid* ellipsoid = nullptr;
-  for (const Ellipsoid& e : kEllipsoids) {
+  const int geographicEpsg = datumCode != nullptr ? atoi(datumCode) : 0;
+  for (const Ellipsoid& e : table) {
     // Close enough to tell WGS 84 from GRS 1980 (CGCS2000), which differ in
     // the ninth digit of the inverse flattening.
     if (fabs(e.semiMajor - a) < 1e-3 && fabs(e.inverseFlattening - invf) < 1e-7 &&
         (e.semiMajor != 6378245.0 || e.shiftToWgs84 == beijing)) {
-      ellipsoid = &e;
-      break;
+      // Of codes on one ellipsoid, the one of the system's own datum.
+      if (ellipsoid == nullptr || (e.epsg != 0 && e.epsg == geographicEpsg)) ellipsoid = &e;
+      if (e.epsg == geographicEpsg) break;
     }
   }
   if (error != OGRERR_NONE || ellipsoid == nullptr) {
     *why = CPLSPrintf(
         "its ellipsoid (a %.3f, 1/f %.9f) is none of Beijing 1954, Xian 1980, WGS 84, WGS 72 "
-        "or Krassovsky",
-        a, invf);
+        "or Krassovsky (%s)",
+        a, invf, kEllipsoidCodesHint);
     return false;
   }
   int projection = kGeographic;

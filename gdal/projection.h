@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry_conversion.h"
 #include "ogr_spatialref.h"
@@ -27,22 +28,46 @@
 
 namespace mapgis_ogr {
 
+// An ellipsoid code that the user's MapGIS installation defines and the
+// driver's table lacks (the ELLIPSOID_CODES option): the geographic system
+// it stands for.
+struct ExtraEllipsoid {
+  int code;
+  int epsg;  // the geographic system; 0: one built on the ellipsoid alone
+  double semiMajor;
+  double inverseFlattening;
+};
+using ExtraEllipsoids = std::vector<ExtraEllipsoid>;
+
+// Parses "11:CGCS2000,12:EPSG:7019": each code is followed by CGCS2000, by
+// EPSG:n of a geographic system, or by EPSG:n of an ellipsoid. False, with
+// what is wrong, for anything else.
+bool ParseEllipsoidCodes(const char* text, ExtraEllipsoids* out, std::string* why);
+
+// The ELLIPSOID_CODES option among options, else the configuration option
+// MAPGIS_ELLIPSOID_CODES; false (reported through GDAL) when it does not parse.
+bool EllipsoidCodesOption(char** options, ExtraEllipsoids* out);
+
+// How a user supplies a code the tables lack, for messages.
+extern const char kEllipsoidCodesHint[];
+
 struct MapCrs {
   enum class State { kNone, kKnown, kUnknown };
   State state = State::kNone;          // kNone: the block names no system at all
   std::string unknown;                 // what in the block is not in the tables, for the warning
   OGRSpatialReference* srs = nullptr;  // owned (Release) when known
   CoordinateScale scale;               // stored to ground units
+  int registeredEpsg = 0;  // the registered system it is apart from Beijing 1954's shift, if any
 };
 
 // Reads the block. The scale is what the library reports (1.0 when unusable).
-MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block);
+MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block, const ExtraEllipsoids& extra);
 
 // What a spatial reference becomes in a new file's block, with the scale
 // denominator to store; `why` says what is outside the tables when the
 // result is false (the block then stays without a projection).
-bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::MAP_PARAstruct* block,
-              CoordinateScale* scale, std::string* why);
+bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, const ExtraEllipsoids& extra,
+              MapGis::MAP_PARAstruct* block, CoordinateScale* scale, std::string* why);
 
 // True for a system that names no real one: local, empty, or marked
 // undefined or unknown (GeoPackage's "Undefined geographic SRS").

@@ -623,8 +623,15 @@ bool WriteLayer::Finish() {
     return false;
   }
   if (!OpenWriter()) return false;
+  // The warnings of the end come while the dataset closes; they must not
+  // become GDAL's last error, which some bindings (Fiona) take at close
+  // for a failure of the whole write.
+  const CPLErr lastType = CPLGetLastErrorType();
+  const CPLErrorNum lastNumber = CPLGetLastErrorNo();
+  const std::string lastMessage = CPLGetLastErrorMsg();
   WarnLosses();
   bool ok = WriteValues();
+  CPLErrorSetState(lastType, lastNumber, lastMessage.c_str());
   MapGis::ClearLastError();
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
   writer_->Close();

@@ -105,9 +105,9 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   // The MapGIS side's code page: an open option of the source, or a
   // creation option of a MapGIS destination.
   std::string encodingOption = "ENCODING=" + c.encoding;
-  Arguments openOptions;
-  if (c.sourceIsMapGis) openOptions.Add(encodingOption.c_str());
+  Arguments openOptions;  // the user's first, so that they win
   for (const std::string& o : c.openOptions) openOptions.Add(o.c_str());
+  if (c.sourceIsMapGis) openOptions.Add(encodingOption.c_str());
   const char* mapgisOnly[] = {"MapGIS", nullptr};
   GDALDatasetH source = GDALOpenEx(c.source.c_str(), GDAL_OF_VECTOR | GDAL_OF_VERBOSE_ERROR,
                                    c.sourceIsMapGis ? mapgisOnly : nullptr, openOptions.get(), nullptr);

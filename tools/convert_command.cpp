@@ -14,6 +14,7 @@
 #include "gdal.h"
 #include "mapgis_files.h"
 #include "progress_meter.h"
+#include "project_layers.h"
 #include "staging.h"
 #include "terralith/codepage.h"
 #include "terralith/project.h"
@@ -72,22 +73,6 @@ std::string ExtensionOf(GDALDriverH driver) {
   return chosen;
 }
 
-// A layer file that a project names, beside the project: the name as
-// stored (Windows separators turned), else the one file of that name in
-// any case, since the maps come from a system that ignores case.
-std::string LayerBeside(const fs::path& folder, std::string name) {
-  std::replace(name.begin(), name.end(), '\\', '/');
-  fs::path exact = folder / name;
-  std::error_code error;
-  if (fs::exists(exact, error)) return exact.string();
-  fs::path wanted = exact.parent_path();
-  std::string file = Lower(exact.filename().string());
-  for (fs::directory_iterator it(wanted, error), end; it != end && !error; it.increment(error)) {
-    if (Lower(it->path().filename().string()) == file) return it->path().string();
-  }
-  return exact.string();
-}
-
 struct Plan {
   std::vector<Conversion> conversions;
   bool intoOneDataset = false;  // a project into a multi-layer file: one after another
@@ -110,7 +95,7 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
     wchar_t name[129] = {0};
     project.GetItemInfo(i, name, nullptr, nullptr);
     Conversion c = base;
-    c.source = LayerBeside(folder, mapgis_ogr::WideToUtf8(name));
+    c.source = mapgis_ogr::ProjectLayerPath(folder.string(), mapgis_ogr::WideToUtf8(name));
     c.label = c.source;
     c.sourceIsMapGis = true;
     if (!plan->intoOneDataset) {
@@ -253,6 +238,14 @@ int RunConvert(const ConvertRequest& r) {
       return 1;
     }
   } else if (SortOf(r.source) == FileSort::kProject) {
+    if (!base.multiLayerFormat && !fs::path(r.destination).extension().empty() &&
+        !fs::is_directory(r.destination, error)) {
+      fprintf(stderr,
+              "terralith: %s: a %s file holds one layer, and a project lists several; give a folder to write "
+              "one file per layer into\n",
+              r.destination.c_str(), base.format.c_str());
+      return 2;
+    }
     if (!PlanProject(r, base, driver, &plan)) return 1;
   } else {
     base.sourceIsMapGis = SortOf(r.source) == FileSort::kVector || HasVectorExtension(r.source);

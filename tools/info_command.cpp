@@ -3,8 +3,12 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <filesystem>
+#include <string>
+
 #include "cpl_conv.h"
 #include "mapgis_files.h"
+#include "project_layers.h"
 #include "projection.h"
 #include "terralith/results.h"
 #include "terralith/terralith.h"
@@ -45,24 +49,32 @@ const char* TypeName(int type) {
 }
 
 // The coordinate system the projection block names: its name, its EPSG code
-// where GDAL knows one, how stored values become ground units, and its WKT.
-void PrintCrs(const MapGis::MAP_PARAstruct& block) {
-  mapgis_ogr::MapCrs crs = mapgis_ogr::ReadCrs(block);
+// where GDAL knows one, the extent in ground units (and as stored on
+// request), and its WKT.
+void PrintCrs(const mapgis_ogr::MapCrs& crs, const double* extent, bool stored) {
+  const double factor = crs.state == mapgis_ogr::MapCrs::State::kKnown ? crs.scale.factor : 1.0;
   if (crs.state == mapgis_ogr::MapCrs::State::kNone) {
     printf("  crs: none\n");
-    return;
-  }
-  if (crs.state == mapgis_ogr::MapCrs::State::kUnknown) {
+  } else if (crs.state == mapgis_ogr::MapCrs::State::kUnknown) {
     printf("  crs: unknown (%s)\n", crs.unknown.c_str());
-    return;
+  } else {
+    const char* name = crs.srs->GetName();
+    const char* authority = crs.srs->GetAuthorityName(nullptr);
+    const char* code = crs.srs->GetAuthorityCode(nullptr);
+    printf("  crs: %s", name != nullptr ? name : "unnamed");
+    if (authority != nullptr && code != nullptr) printf(" (%s:%s)", authority, code);
+    if (crs.registeredEpsg != 0) printf(" (EPSG:%d apart from its shift to WGS 84)", crs.registeredEpsg);
+    printf("\n");
   }
-  const char* name = crs.srs->GetName();
-  const char* authority = crs.srs->GetAuthorityName(nullptr);
-  const char* code = crs.srs->GetAuthorityCode(nullptr);
-  printf("  crs: %s", name != nullptr ? name : "unnamed");
-  if (authority != nullptr && code != nullptr) printf(" (%s:%s)", authority, code);
-  printf("\n");
-  if (crs.scale.factor != 1.0) printf("  ground units: stored values x %.10g\n", crs.scale.factor);
+  if (extent != nullptr && extent[0] <= extent[2] && extent[1] <= extent[3]) {
+    printf("  extent: %.10g %.10g - %.10g %.10g\n", extent[0] * factor, extent[1] * factor, extent[2] * factor,
+           extent[3] * factor);
+    if (stored) printf("  stored extent: %.10g %.10g - %.10g %.10g\n", extent[0], extent[1], extent[2], extent[3]);
+  } else if (extent != nullptr) {
+    printf("  extent: none (no features)\n");
+  }
+  if (crs.state != mapgis_ogr::MapCrs::State::kKnown) return;
+  if (factor != 1.0) printf("  ground units: stored values x %.10g\n", factor);
   char* wkt = nullptr;
   const char* options[] = {"FORMAT=WKT2_2019", "MULTILINE=YES", nullptr};
   if (crs.srs->exportToWkt(&wkt, options) == OGRERR_NONE && wkt != nullptr) {
@@ -71,7 +83,13 @@ void PrintCrs(const MapGis::MAP_PARAstruct& block) {
       printf("    %s\n", line);
   }
   CPLFree(wkt);
-  crs.srs->Release();
+}
+
+// The block's system read with the ellipsoid codes the configuration adds.
+mapgis_ogr::MapCrs CrsOf(const MapGis::MAP_PARAstruct& block) {
+  mapgis_ogr::ExtraEllipsoids extra;
+  mapgis_ogr::EllipsoidCodesOption(nullptr, &extra);
+  return mapgis_ogr::ReadCrs(block, extra);
 }
 
 void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title,
@@ -97,7 +115,7 @@ void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* t
   }
 }
 
-bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
+bool PrintVectorFile(const std::string& path, const Encoding& encoding, bool stored) {
   MapGis::MapGis_FastReader reader;
   MapGisLong rc = reader.Open(path.c_str());
   if (rc != MapGis::kSuccess) {
@@ -111,19 +129,14 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
     printf("  %s: %d\n", kind == MapGis::kNetworkFile ? "nodes" : "points", n);
   if (reader.GetArcCount(&n) >= 0) printf("  %s: %d\n", kind == MapGis::kLineFile ? "lines" : "arcs", n);
   if (reader.GetPolygonCount(&n) >= 0) printf("  polygons: %d\n", n);
-  if (kind != MapGis::kTableFile) {
-    double x0, y0, x1, y1;
-    reader.GetExtentInfo(&x0, &y0, &x1, &y1);
-    if (x0 <= x1 && y0 <= y1) {
-      printf("  extent: %.10g %.10g - %.10g %.10g\n", x0, y0, x1, y1);
-    } else {
-      printf("  extent: none (no features)\n");
-    }
-  }
+  double extent[4];
+  reader.GetExtentInfo(&extent[0], &extent[1], &extent[2], &extent[3]);
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(reader.GetProjectionInfo(&projection));
   printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
-  PrintCrs(projection);
+  mapgis_ogr::MapCrs crs = CrsOf(projection);
+  PrintCrs(crs, kind != MapGis::kTableFile ? extent : nullptr, stored);
+  if (crs.srs != nullptr) crs.srs->Release();
   printf("  control points: %d\n", reader.GetTicCount());
   switch (kind) {
     case MapGis::kPolygonFile: PrintFields(reader, 2, "table", encoding); break;
@@ -138,7 +151,7 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
   return true;
 }
 
-bool PrintProject(const std::string& path, const Encoding& encoding) {
+bool PrintProject(const std::string& path, const Encoding& encoding, bool stored) {
   MapGis::MapGis_Prj project;
   MapGis::SetThreadCodePage(encoding.codePage);
   MapGisLong items = project.LoadProject(path.c_str());
@@ -147,13 +160,16 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
     return false;
   }
   printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));
-  double x0, y0, x1, y1;
-  project.GetExtentInfo(&x0, &y0, &x1, &y1);
-  printf("  extent: %.10g %.10g - %.10g %.10g\n", x0, y0, x1, y1);
+  double extent[4];
+  project.GetExtentInfo(&extent[0], &extent[1], &extent[2], &extent[3]);
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(project.GetProjection(&projection));
   printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
-  PrintCrs(projection);
+  mapgis_ogr::MapCrs crs = CrsOf(projection);
+  PrintCrs(crs, extent, stored);
+  if (crs.srs != nullptr) crs.srs->Release();
+  bool complete = true;
+  const std::string folder = std::filesystem::path(path).parent_path().string();
   for (int i = 0; i < items; ++i) {
     wchar_t name[129] = {0};
     MapGisLong kind = project.GetItemInfo(i, name, nullptr, nullptr);
@@ -162,9 +178,16 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
                        : kind == 5 ? "polygons"
                        : kind == 7 ? "table"
                                    : "other";
-    printf("    %-8s %s\n", sort, mapgis_ogr::WideToUtf8(name).c_str());
+    const std::string item = mapgis_ogr::WideToUtf8(name);
+    printf("    %-8s %s\n", sort, item.c_str());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(mapgis_ogr::ProjectLayerPath(folder, item), error)) {
+      fprintf(stderr, "terralith: %s: layer %s is missing (no such file beside the project)\n", path.c_str(),
+              item.c_str());
+      complete = false;
+    }
   }
-  return true;
+  return complete;
 }
 
 }  // namespace
@@ -179,8 +202,8 @@ int RunInfo(const InfoRequest& request) {
   bool ok = true;
   for (const std::string& file : request.files) {
     switch (SortOf(file)) {
-      case FileSort::kVector: ok = PrintVectorFile(file, encoding) && ok; break;
-      case FileSort::kProject: ok = PrintProject(file, encoding) && ok; break;
+      case FileSort::kVector: ok = PrintVectorFile(file, encoding, request.stored) && ok; break;
+      case FileSort::kProject: ok = PrintProject(file, encoding, request.stored) && ok; break;
       case FileSort::kUnreadable:
         fprintf(stderr, "terralith: %s: cannot be read (missing, a folder, or shorter than a file head)\n",
                 file.c_str());

@@ -11,6 +11,7 @@ namespace terralith_cli {
 struct InfoRequest {
   std::vector<std::string> files;
   std::string encoding = "CP936";
+  bool stored = false;  // the extent as stored too, beside the one in ground units
 };
 
 // Prints each file's kind, counts, extent, projection, control points and

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   infoCommand->add_option("files", info.files, "MapGIS files")->required();
   infoCommand->add_option("--encoding", info.encoding, "Code page of the texts in the files")
       ->capture_default_str();
+  infoCommand->add_flag("--stored", info.stored, "The extent as the file stores it too");
 
   terralith_cli::ConvertRequest convert;
   CLI::App* convertCommand = app.add_subcommand(

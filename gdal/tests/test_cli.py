@@ -13,10 +13,16 @@ class Info(unittest.TestCase):
     def test_vector_file(self):
         _, out, _ = run(COMMAND, "info", sample("parcels.WP"))
         for line in ["kind: polygon file", "polygons: 120", "arcs: 174",
-                     "extent: 51500 351800 - 52300 352400",
+                     "extent: 515000 3518000 - 523000 3524000",
                      "projection: code 5", "control points: 0", "table: 4 fields, 120 records",
                      "权属单位: string, width 10", "面积: double, width 8, shown as 14.2"]:
             self.assertIn(line, out)
+
+    def test_stored_extent_on_request(self):
+        _, out, _ = run(COMMAND, "info", sample("parcels.WP"))
+        self.assertNotIn("stored extent", out)
+        _, out, _ = run(COMMAND, "info", "--stored", sample("parcels.WP"))
+        self.assertIn("stored extent: 51500 351800 - 52300 352400", out)
 
     def test_project_and_a_file_that_is_not_mapgis(self):
         status, out, err = run(COMMAND, "info", sample("map.MPJ"), __file__, check=False)
@@ -66,6 +72,55 @@ class Convert(TempFolderCase):
         status, _, err = run(COMMAND, "convert", self.path("missing.WL"), self.path("x.gpkg"), check=False)
         self.assertEqual(status, 2)
         self.assertIn("no such file or folder", err)
+
+
+class Usage(TempFolderCase):
+    def test_usage_errors_exit_2_and_the_version(self):
+        for args, words in [(["convert", sample("roads.WL")], "destination is required"),
+                            (["convert", "-j", "0", sample("roads.WL"), self.path("x.gpkg")], "-j 0: give"),
+                            (["info"], "files is required"), ([], "subcommand is required")]:
+            with self.subTest(args):
+                status, _, err = run(COMMAND, *args, check=False)
+                self.assertEqual(status, 2, err)
+                self.assertIn(words, err)
+        _, out, _ = run(COMMAND, "--version")
+        self.assertRegex(out, r"^terralith \d+\.\d+\.\d+")
+
+    def test_a_project_into_a_one_layer_file_asks_for_a_folder(self):
+        target = self.path("out.geojson")
+        status, _, err = run(COMMAND, "convert", sample("map.MPJ"), target, check=False)
+        self.assertEqual(status, 2)
+        self.assertIn("give a folder", err)
+        self.assertFalse(os.path.exists(target))
+
+    def test_a_missing_project_layer_fails_info(self):
+        shutil.copytree(MAP, self.path("map"))
+        os.remove(self.path("map/roads.WL"))
+        status, out, err = run(COMMAND, "info", self.path("map/map.MPJ"), check=False)
+        self.assertEqual(status, 1)
+        self.assertIn("lines    roads.WL", out)
+        self.assertIn("layer roads.WL is missing", err)
+
+    def test_gdal_options_pass_through(self):
+        csv = self.path("places.csv")
+        run(COMMAND, "convert", sample("places.WT"), csv, "--lco", "GEOMETRY=AS_WKT", "-where", "\"人口\" > 1000",
+            "-t_srs", "EPSG:4326")
+        rows = open(csv, encoding="utf-8").read().splitlines()
+        self.assertTrue(rows[0].startswith("WKT,"), rows[0])
+        self.assertTrue(rows[1].startswith('"POINT (1'), rows[1])  # longitudes near 117
+        every = len(features(sample("places.WT")))
+        chosen = len([1 for a, _ in features(sample("places.WT")) if a["人口"] > 1000])
+        self.assertEqual(len(rows) - 1, chosen)
+        self.assertLess(chosen, every)
+        lines = self.path("roads.gpkg")
+        run(COMMAND, "convert", sample("roads.WL"), lines, "-nlt", "MULTILINESTRING", "--dsco", "VERSION=1.2")
+        dataset = ogr.Open(lines)
+        self.assertEqual(dataset.GetLayer(0).GetGeomType(), ogr.wkbMultiLineString)
+        dataset = None
+        status, _, err = run(COMMAND, "convert", sample("roads.WL"), self.path("r.gpkg"), "--oo", "ENCODING=nope",
+                             check=False)
+        self.assertEqual(status, 1)
+        self.assertIn("ENCODING=nope", err)
 
 
 if __name__ == "__main__":
