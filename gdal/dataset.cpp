@@ -6,8 +6,11 @@
 #include "cpl_string.h"
 #include "cpl_vsi.h"
 #include "projection.h"
+#include "project_layers.h"
 #include "read_layer.h"
 #include "set_aside.h"
+#include "terralith/codepage.h"
+#include "terralith/project.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {
@@ -29,6 +32,9 @@ int KindOfHead(const GByte* head, int length) {
   }
   return -1;
 }
+
+// A project file's head: the vector signature with ':' as its eighth byte.
+bool IsProjectHead(const GByte* head, int length) { return length >= 8 && memcmp(head, "WMAP`D2:", 8) == 0; }
 
 WriteKind KindOfExtension(const char* path) {
   const char* ext = CPLGetExtension(path);
@@ -62,40 +68,77 @@ bool EncodingOption(char** options, Encoding* encoding) {
 
 int Dataset::Identify(GDALOpenInfo* info) {
   if (info->fpL == nullptr || STARTS_WITH(info->pszFilename, "/vsi")) return FALSE;
-  return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0;
+  return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0 || IsProjectHead(info->pabyHeader, info->nHeaderBytes);
 }
 
 GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   if (!Identify(info)) return nullptr;
   RemoveSetAside();
-  if (info->eAccess == GA_Update) {
-    CPLError(CE_Failure, CPLE_NotSupported,
-             "%s: MapGIS files open read-only here; write a new file with ogr2ogr -f MapGIS",
-             info->pszFilename);
-    return nullptr;
-  }
   auto dataset = std::make_unique<Dataset>();
   if (!EncodingOption(info->papszOpenOptions, &dataset->encoding_)) return nullptr;
-  ReadOptions options;
-  options.encoding = dataset->encoding_;
+  if (!EllipsoidCodesOption(info->papszOpenOptions, &dataset->ellipsoids_)) return nullptr;
+  OpenSettings settings;
+  settings.read.encoding = dataset->encoding_;
   const char* coordinates = CSLFetchNameValueDef(info->papszOpenOptions, "COORDINATES", "GROUND");
-  const bool stored = EQUAL(coordinates, "STORED");
-  if (!stored && !EQUAL(coordinates, "GROUND")) {
+  settings.stored = EQUAL(coordinates, "STORED");
+  if (!settings.stored && !EQUAL(coordinates, "GROUND")) {
     CPLError(CE_Failure, CPLE_IllegalArg, "COORDINATES=%s: GROUND or STORED", coordinates);
     return nullptr;
   }
-
-  if (!EllipsoidCodesOption(info->papszOpenOptions, &dataset->ellipsoids_)) return nullptr;
   const char* damaged = CSLFetchNameValueDef(info->papszOpenOptions, "DAMAGED_TABLE", "FAIL");
-  const bool ignoreDamage = EQUAL(damaged, "IGNORE");
-  if (!ignoreDamage && !EQUAL(damaged, "FAIL")) {
+  settings.ignoreDamage = EQUAL(damaged, "IGNORE");
+  if (!settings.ignoreDamage && !EQUAL(damaged, "FAIL")) {
     CPLError(CE_Failure, CPLE_IllegalArg, "DAMAGED_TABLE=%s: FAIL or IGNORE", damaged);
     return nullptr;
   }
 
-  const int kind = KindOfHead(info->pabyHeader, info->nHeaderBytes);
+  const bool project = IsProjectHead(info->pabyHeader, info->nHeaderBytes);
+  const bool ok = project ? dataset->AddProject(info->pszFilename, settings)
+                          : dataset->AddFile(info->pszFilename, KindOfHead(info->pabyHeader, info->nHeaderBytes),
+                                             CPLGetBasename(info->pszFilename), settings);
+  if (!ok) return nullptr;
+  // Opening for update is declined quietly, as read-only drivers do: the
+  // dataset opens, and only replacing a single file's layer is offered
+  // (ogr2ogr -overwrite).
+  dataset->update_ = info->eAccess == GA_Update && !project && dataset->layers_.size() == 1;
+  dataset->SetDescription(info->pszFilename);
+  return dataset.release();
+}
+
+bool Dataset::AddProject(const char* path, const OpenSettings& settings) {
+  MapGis::MapGis_Prj project;
+  MapGis::SetThreadCodePage(encoding_.codePage);
+  MapGisLong items = project.LoadProject(path);
+  if (items < 0) {
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, MapGis::ResultText(items));
+    return false;
+  }
+  const std::string folder = CPLGetPath(path);
+  for (int i = 0; i < items; ++i) {
+    wchar_t name[129] = {0};
+    project.GetItemInfo(i, name, nullptr, nullptr);
+    const std::string item = WideToUtf8(name);
+    const std::string file = ProjectLayerPath(folder, item);
+    GByte head[20] = {0};
+    VSILFILE* f = VSIFOpenL(file.c_str(), "rb");
+    const int length = f != nullptr ? static_cast<int>(VSIFReadL(head, 1, sizeof head, f)) : 0;
+    if (f != nullptr) VSIFCloseL(f);
+    const int kind = KindOfHead(head, length);
+    if (kind < 0) {
+      // The other layers are still worth having.
+      CPLError(CE_Warning, CPLE_OpenFailed, "%s: layer %s is left out: %s", path, item.c_str(),
+               f == nullptr ? "no such file beside the project" : "not a MapGIS vector file");
+      continue;
+    }
+    if (!AddFile(file.c_str(), kind, CPLGetBasename(file.c_str()), settings)) return false;
+  }
+  return true;
+}
+
+bool Dataset::AddFile(const char* path, int kind, const std::string& stem, const OpenSettings& settings) {
+  ReadOptions options = settings.read;
+  const bool stored = settings.stored;
   std::vector<std::pair<LayerRole, std::string>> roles;
-  const std::string stem = CPLGetBasename(info->pszFilename);
   switch (kind) {
     case 0: roles.push_back({LayerRole::kLines, stem}); break;
     case 1: roles.push_back({LayerRole::kPoints, stem}); break;
@@ -108,53 +151,72 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   }
   MapCrs crs;
   CPLStringList blockMetadata;
+  bool first = true;
   for (const auto& role : roles) {
     MapGisLong rc = MapGis::kSuccess;
-    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, &rc);
+    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(path, role.first, &rc);
     if (reader == nullptr) {
-      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, MapGis::ResultText(rc));
       if (crs.srs != nullptr) crs.srs->Release();
-      return nullptr;
+      return false;
     }
     // A table that is there but cannot be read would lose every value
     // without a word; a file without one is fine.
     if (reader->CheckTable() == MapGis::kOutOfRange) {
-      if (!ignoreDamage) {
+      if (!settings.ignoreDamage) {
         CPLError(CE_Failure, CPLE_FileIO,
                  "%s: the attribute table of layer %s is damaged (cut short, or its sizes reach beyond the "
                  "file); open it with DAMAGED_TABLE=IGNORE to read its geometry without attributes",
-                 info->pszFilename, role.second.c_str());
+                 path, role.second.c_str());
         if (crs.srs != nullptr) crs.srs->Release();
-        return nullptr;
+        return false;
       }
       CPLError(CE_Warning, CPLE_AppDefined,
                "%s: the attribute table of layer %s is damaged; its features are read without attributes",
-               info->pszFilename, role.second.c_str());
+               path, role.second.c_str());
     }
-    if (dataset->layers_.empty()) {
+    if (first) {
+      first = false;
       MapGis::MAP_PARAstruct block;
       reader->GetProjection(&block);
-      crs = ReadCrs(block, dataset->ellipsoids_);
+      crs = ReadCrs(block, ellipsoids_);
       blockMetadata.Assign(BlockMetadata(block), TRUE);
       if (crs.registeredEpsg != 0) blockMetadata.SetNameValue("EPSG", CPLSPrintf("%d", crs.registeredEpsg));
       if (crs.state == MapCrs::State::kUnknown) {
         CPLError(CE_Warning, CPLE_AppDefined,
                  "%s: its projection block holds %s, which this driver does not know; it is read without a "
                  "spatial reference, in the coordinates as stored",
-                 info->pszFilename, crs.unknown.c_str());
+                 path, crs.unknown.c_str());
       }
       options.srs = crs.srs;
       // Stored coordinates are in the system's units only where no scale applies.
       options.scale = stored ? CoordinateScale() : crs.scale;
       if (stored && crs.scale.factor != 1.0) options.srs = nullptr;
     }
-    dataset->layers_.push_back(
-        std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
-    dataset->layers_.back()->SetMetadata(blockMetadata.List(), "MAPGIS");
+    layers_.push_back(std::make_unique<ReadLayer>(std::move(reader), role.first, role.second, options));
+    layers_.back()->SetMetadata(blockMetadata.List(), "MAPGIS");
   }
   if (crs.srs != nullptr) crs.srs->Release();  // each layer holds its own reference
-  dataset->SetDescription(info->pszFilename);
-  return dataset.release();
+  return true;
+}
+
+OGRLayer* Dataset::GetLayerByName(const char* name) {
+  // A single file's one layer answers to any name when writing into the
+  // file, as a single-layer Shapefile's does: ogr2ogr -overwrite looks for
+  // the source layer's name.
+  if (update_ && layers_.size() == 1) return layers_[0].get();
+  return GDALDataset::GetLayerByName(name);
+}
+
+OGRErr Dataset::DeleteLayer(int index) {
+  if (!update_ || index < 0 || index >= GetLayerCount()) {
+    CPLError(CE_Failure, CPLE_NotSupported, "%s: layers of MapGIS files are not deleted one by one",
+             GetDescription());
+    return OGRERR_FAILURE;
+  }
+  // The file itself stays until the layer that replaces it is written.
+  layers_.erase(layers_.begin() + index);
+  return OGRERR_NONE;
 }
 
 CPLErr Dataset::Delete(const char* name) {
@@ -244,14 +306,30 @@ OGRLayer* Dataset::GetLayer(int index) {
 
 int Dataset::TestCapability(const char* capability) {
   // A single file refuses a second layer in ICreateLayer, which says why.
-  if (EQUAL(capability, ODsCCreateLayer)) return writing_;
+  if (EQUAL(capability, ODsCCreateLayer)) return writing_ || update_;
+  if (EQUAL(capability, ODsCDeleteLayer)) return update_;
   return FALSE;
 }
 
 OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* srs, OGRwkbGeometryType type,
                                 char** options) {
+  if (update_ && layers_.empty()) {
+    // Its layer deleted (ogr2ogr -overwrite): the file is written anew.
+    writing_ = true;
+    update_ = false;
+    fileKind_ = KindOfExtension(GetDescription());
+    if (fileKind_ == WriteKind::kUndecided) {
+      CPLError(CE_Failure, CPLE_NotSupported,
+               "%s: the file's name has no extension of a kind the driver writes (.WT, .WL, .WP, .WB)",
+               GetDescription());
+      return nullptr;
+    }
+  }
   if (!writing_) {
-    CPLError(CE_Failure, CPLE_NotSupported, "%s was opened for reading", GetDescription());
+    CPLError(CE_Failure, CPLE_NotSupported,
+             "%s: MapGIS files are not appended to (-append is not supported); write the file anew, for "
+             "example with ogr2ogr -overwrite",
+             GetDescription());
     return nullptr;
   }
   if (!folder_ && !layers_.empty()) {

@@ -47,8 +47,10 @@ extern "C" __attribute__((visibility("default"))) void RegisterOGRMapGIS() {
   auto* driver = new GDALDriver();
   driver->SetDescription("MapGIS");
   driver->SetMetadataItem(GDAL_DCAP_VECTOR, "YES");
-  driver->SetMetadataItem(GDAL_DMD_LONGNAME, "MapGIS vector files (point, line, polygon, network, table)");
-  driver->SetMetadataItem(GDAL_DMD_EXTENSIONS, "wt wl wp wn wb");
+  driver->SetMetadataItem(GDAL_DMD_LONGNAME,
+                          "MapGIS vector files (point, line, polygon, network, table) and project files");
+  driver->SetMetadataItem(GDAL_DMD_EXTENSIONS, "wt wl wp wn wb mpj");
+  driver->SetMetadataItem(GDAL_DMD_HELPTOPIC, "docs/driver.md");
   driver->SetMetadataItem(GDAL_DMD_OPENOPTIONLIST, kOpenOptions);
   driver->SetMetadataItem(GDAL_DMD_CREATIONOPTIONLIST, kCreationOptions);
   driver->SetMetadataItem(GDAL_DS_LAYER_CREATIONOPTIONLIST, kLayerCreationOptions);

@@ -64,6 +64,16 @@ ReadLayer::~ReadLayer() {
   defn_->Release();
 }
 
+OGRErr ReadLayer::ICreateFeature(OGRFeature*) {
+  CPLError(CE_Failure, CPLE_NotSupported,
+           "%s: MapGIS files are not appended to (-append is not supported); write the file anew, for example "
+           "with ogr2ogr -overwrite",
+           defn_->GetName());
+  return OGRERR_FAILURE;
+}
+
+OGRErr ReadLayer::CreateField(OGRFieldDefn*, int) { return ICreateFeature(nullptr); }
+
 const char* ReadLayer::GetMetadataItem(const char* name, const char* domain) {
   if (domain != nullptr && EQUAL(domain, "MAPGIS") && name != nullptr && EQUAL(name, "EMPTIED_FEATURES")) {
     emptiedText_ = std::to_string(emptiedCount_);

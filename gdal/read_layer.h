@@ -46,6 +46,9 @@ class ReadLayer final : public OGRLayer {
     return OGRLayer::GetExtent(geomField, extent, force);
   }
   int TestCapability(const char* capability) override;
+  // A MapGIS file is written whole, never appended to: both say so.
+  OGRErr ICreateFeature(OGRFeature* feature) override;
+  OGRErr CreateField(OGRFieldDefn* field, int approxOK) override;
   // EMPTIED_FEATURES in the MAPGIS domain: how many features read so far
   // had a geometry that could not be read and came out empty.
   const char* GetMetadataItem(const char* name, const char* domain) override;
