@@ -33,6 +33,39 @@ int KindOfHead(const GByte* head, int length) {
   return -1;
 }
 
+// True when a section the file's directory lists reaches past the file's
+// end: the file was cut short. Head: the directory's offset at byte 12 and
+// its entry count at 16; each 10-byte entry starts with the section's
+// offset and length.
+bool SectionsPastEnd(const char* path) {
+  VSIStatBufL stat;
+  VSILFILE* f = VSIFOpenL(path, "rb");
+  if (f == nullptr || VSIStatL(path, &stat) != 0) {
+    if (f != nullptr) VSIFCloseL(f);
+    return false;
+  }
+  const auto size = static_cast<int64_t>(stat.st_size);
+  GByte head[20];
+  bool past = false;
+  if (VSIFReadL(head, 1, sizeof head, f) == sizeof head) {
+    int32_t at, count;
+    memcpy(&at, head + 12, 4);
+    memcpy(&count, head + 16, 4);
+    std::vector<GByte> entries(static_cast<size_t>(count > 0 && count <= 1024 ? count : 0) * 10);
+    if (!entries.empty() && at >= 0 && at <= 1024 && VSIFSeekL(f, at, SEEK_SET) == 0 &&
+        VSIFReadL(entries.data(), 1, entries.size(), f) == entries.size()) {
+      for (size_t k = 0; k + 10 <= entries.size() && !past; k += 10) {
+        int32_t offset, length;
+        memcpy(&offset, &entries[k], 4);
+        memcpy(&length, &entries[k + 4], 4);
+        past = length > 0 && offset >= 0 && static_cast<int64_t>(offset) + length > size;
+      }
+    }
+  }
+  VSIFCloseL(f);
+  return past;
+}
+
 // A project file's head: the vector signature with ':' as its eighth byte.
 bool IsProjectHead(const GByte* head, int length) { return length >= 8 && memcmp(head, "WMAP`D2:", 8) == 0; }
 
@@ -148,6 +181,12 @@ bool Dataset::AddFile(const char* path, int kind, const std::string& stem, const
       roles.push_back({LayerRole::kNodes, stem + "_nodes"});
       break;
     default: roles.push_back({LayerRole::kTable, stem}); break;
+  }
+  if (SectionsPastEnd(path)) {
+    CPLError(CE_Warning, CPLE_AppDefined,
+             "%s: the file is damaged: it ends before the sections its directory lists (it was cut short); "
+             "not every feature its head counts may be readable",
+             path);
   }
   MapCrs crs;
   CPLStringList blockMetadata;

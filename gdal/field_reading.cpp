@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include <algorithm>
+
 #include "terralith/codepage.h"
 #include "terralith/records.h"
 
@@ -13,14 +15,22 @@ void SetType(OGRFieldDefn& field, int type, int width, int extraWord, int extraB
     case MapGis::kFieldString:
     case MapGis::kFieldText:
       field.SetType(OFTString);
-      // Every character takes at least one stored byte.
-      field.SetWidth(width > 0 ? width : 0);
+      // The display length the map keeps in the extra word, but never less
+      // than the stored bytes (every character takes at least one), so that
+      // formats that keep widths cut no value.
+      field.SetWidth(std::max({extraWord <= 32767 ? extraWord : 0, width, 0}));
       break;
     case MapGis::kFieldByte:
-    case MapGis::kFieldLong: field.SetType(OFTInteger); break;
+    case MapGis::kFieldLong:
     case MapGis::kFieldShort:
       field.SetType(OFTInteger);
-      field.SetSubType(OFSTInt16);
+      if (type == MapGis::kFieldShort) field.SetSubType(OFSTInt16);
+      // The display width, but room for the digits of every value of the
+      // type whatever it says, so that formats that keep widths cut none.
+      if (extraWord > 0 && extraWord <= 20) {
+        const int digits = type == MapGis::kFieldByte ? 3 : type == MapGis::kFieldShort ? 6 : 10;
+        field.SetWidth(std::max(extraWord, digits));
+      }
       break;
     case MapGis::kFieldFloat:
     case MapGis::kFieldDouble:
@@ -31,6 +41,8 @@ void SetType(OGRFieldDefn& field, int type, int width, int extraWord, int extraB
       if (extraWord > 0 && extraWord <= 64 && extraByte >= 0 && extraByte < extraWord) {
         field.SetWidth(extraWord);
         field.SetPrecision(extraByte);
+      } else if (extraByte > 0 && extraByte <= 30) {
+        field.SetPrecision(extraByte);  // decimals without a usable width
       }
       break;
     case MapGis::kFieldBool:

@@ -127,7 +127,14 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
       break;
     }
     case LayerRole::kPolygons: {
-      MapGisLong rc = reader_->ReadPolygon(index, nullptr, geometry_);
+      MapGis::MAPGIS_RegInfo record;
+      MapGisLong rc = reader_->ReadPolygon(index, &record, geometry_);
+      // A polygon stored without rings (as the driver writes a feature
+      // without geometry) is empty, not broken.
+      if (rc == MapGis::kBadArcList && record.arcListLength <= 1) {
+        made = new OGRMultiPolygon();
+        break;
+      }
       // A deleted arc in the list leaves the rest of the polygon standing.
       if (rc == MapGis::kSuccess || rc == MapGis::kDeleted) {
         int dropped = 0;

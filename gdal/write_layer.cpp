@@ -645,7 +645,11 @@ bool WriteLayer::Finish() {
 }
 
 int WriteLayer::TestCapability(const char* capability) {
-  if (EQUAL(capability, OLCSequentialWrite) || EQUAL(capability, OLCStringsAsUTF8)) return TRUE;
+  // Curves come in as they are (GDAL would otherwise turn them into lines
+  // unsaid), so that storing their approximation is warned of.
+  if (EQUAL(capability, OLCSequentialWrite) || EQUAL(capability, OLCStringsAsUTF8) ||
+      EQUAL(capability, OLCCurveGeometries))
+    return TRUE;
   if (EQUAL(capability, OLCCreateField)) return records_.empty();
   return FALSE;
 }
