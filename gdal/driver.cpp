@@ -21,6 +21,9 @@ constexpr const char kOpenOptions[] =
     "    <Value>FAIL</Value>"
     "    <Value>IGNORE</Value>"
     "  </Option>"
+    "  <Option name='ELLIPSOID_CODES' type='string' description='Ellipsoid codes of your MapGIS installation "
+    "that the driver lacks, as code:system pairs (11:CGCS2000,12:EPSG:7019); also the configuration option "
+    "MAPGIS_ELLIPSOID_CODES'/>"
     "</OpenOptionList>";
 
 constexpr const char kCreationOptions[] =
@@ -29,13 +32,17 @@ constexpr const char kCreationOptions[] =
     "and notes are written in: CP936 (GBK), GB18030, BIG5, UTF-8, LATIN1 or CPnnn'/>"
     "  <Option name='SCALE' type='float' default='1000' description='Scale denominator of every layer "
     "written (a layer creation option SCALE overrides it)'/>"
+    "  <Option name='ELLIPSOID_CODES' type='string' description='Ellipsoid codes of your MapGIS installation "
+    "that the driver lacks, as code:system pairs (11:CGCS2000); also the configuration option "
+    "MAPGIS_ELLIPSOID_CODES'/>"
     "</CreationOptionList>";
 
 constexpr const char kLayerCreationOptions[] =
     "<LayerCreationOptionList>"
     "  <Option name='SCALE' type='float' default='1000' description='Scale denominator of the map: a "
     "projected map stores millimetres on the sheet, so ground metres are stored values times SCALE / 1000 "
-    "(1000 stores metres as they are; a 1:50 000 sheet is SCALE=50000)'/>"
+    "(1000 stores metres as they are; a 1:50 000 sheet is SCALE=50000); by default the source layer's own "
+    "scale where it comes from a MapGIS file, else 1000'/>"
     "</LayerCreationOptionList>";
 
 }  // namespace

@@ -30,6 +30,17 @@ class Qgis(unittest.TestCase):
         self.assertIn(first["地类"], ["耕地", "林地", "园地", "草地", "水域", "建设用地"])
         del first, layer  # before QGIS lets go of GDAL
 
+    def test_project_file_gives_its_layers(self):
+        for name, count, kind in [("places", 300, QgsWkbTypes.PointGeometry),
+                                  ("parcels", 120, QgsWkbTypes.PolygonGeometry)]:
+            layer = QgsVectorLayer(sample("map.MPJ") + "|layername=" + name, name, "ogr")
+            self.assertTrue(layer.isValid(), name)
+            self.assertEqual(layer.featureCount(), count)
+            self.assertEqual(layer.geometryType(), kind)
+            # Opened for update, as QGIS does, yet offering no editing.
+            self.assertFalse(layer.dataProvider().capabilities() & layer.dataProvider().AddFeatures)
+            del layer
+
 
 if __name__ == "__main__":
     unittest.main()
