@@ -41,7 +41,7 @@ constexpr const char kLayerCreationOptions[] =
     "<LayerCreationOptionList>"
     "  <Option name='SCALE' type='float' default='1000' description='Scale denominator of the map: a "
     "projected map stores millimetres on the sheet, so ground metres are stored values times SCALE / 1000 "
-    "(1000 stores metres as they are; a 1:50 000 sheet is SCALE=50000); by default the source layer's own "
+    "(1000 stores metres as they are; a 1:50 000 sheet is SCALE=50000); by default the scale of the source layer "
     "scale where it comes from a MapGIS file, else 1000'/>"
     "</LayerCreationOptionList>";
 

@@ -5,6 +5,7 @@ curves, project files as datasets, and its help page."""
 import os
 import shutil
 import unittest
+from xml.etree import ElementTree
 
 from osgeo import gdal, ogr
 
@@ -110,6 +111,15 @@ class HelpPage(unittest.TestCase):
         page = open(os.path.join(ROOT, topic), encoding="utf-8").read()
         for option in ["ENCODING", "COORDINATES", "DAMAGED_TABLE", "ELLIPSOID_CODES", "SCALE"]:
             self.assertIn(option, page)
+
+    def test_option_lists_are_well_formed(self):
+        driver = gdal.GetDriverByName("MapGIS")
+        for item, options in [(gdal.DMD_OPENOPTIONLIST, {"ENCODING", "COORDINATES", "DAMAGED_TABLE", "ELLIPSOID_CODES"}),
+                              (gdal.DMD_CREATIONOPTIONLIST, {"ENCODING", "SCALE", "ELLIPSOID_CODES"}),
+                              ("DS_LAYER_CREATIONOPTIONLIST", {"SCALE"})]:
+            with self.subTest(item):
+                listed = ElementTree.fromstring(driver.GetMetadataItem(item))
+                self.assertEqual({o.get("name") for o in listed.iter("Option")}, options)
 
 
 if __name__ == "__main__":
