@@ -6,6 +6,7 @@
 #include "cpl_string.h"
 #include "cpl_vsi.h"
 #include "projection.h"
+#include "failure_text.h"
 #include "project_layers.h"
 #include "read_layer.h"
 #include "set_aside.h"
@@ -141,9 +142,10 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
 bool Dataset::AddProject(const char* path, const OpenSettings& settings) {
   MapGis::MapGis_Prj project;
   MapGis::SetThreadCodePage(encoding_.codePage);
+  MapGis::ClearLastError();
   MapGisLong items = project.LoadProject(path);
   if (items < 0) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, MapGis::ResultText(items));
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, FailureText(items).c_str());
     return false;
   }
   const std::string folder = CPLGetPath(path);

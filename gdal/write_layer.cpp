@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "cpl_string.h"
+#include "failure_text.h"
 #include "terralith/codepage.h"
-#include "terralith/errors.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
 
@@ -16,17 +16,6 @@ namespace {
 constexpr const char* kNoteField = "NOTE_TEXT";
 constexpr int kMaxWidth = 32767;  // a field's width is a signed 16-bit value
 constexpr const char* kCarriedDomain = "MAPGIS";
-
-// The library's words for a failure, with the system's reason when a file
-// operation failed (a full disk, a read-only file system, no permission).
-std::string ReasonOf(MapGisLong rc) {
-  std::string reason = MapGis::ResultText(rc);
-  if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kFileSystem) {
-    const char* system = MapGis::LastErrorMessage();
-    if (system != nullptr && *system != 0) reason = system;
-  }
-  return reason;
-}
 
 bool IsAscii(const std::string& text) {
   for (unsigned char c : text) {
@@ -181,7 +170,7 @@ bool WriteLayer::OpenWriter() {
   MapGis::ClearLastError();
   MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind_));
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), ReasonOf(rc).c_str());
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), FailureText(rc).c_str());
     writer_.reset();
     failed_ = true;
     return false;
@@ -636,7 +625,7 @@ bool WriteLayer::Finish() {
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), ReasonOf(rc).c_str());
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), FailureText(rc).c_str());
     failed_ = true;
     return false;
   }

@@ -12,6 +12,7 @@
 #include "conversion.h"
 #include "cpl_string.h"
 #include "gdal.h"
+#include "failure_text.h"
 #include "mapgis_files.h"
 #include "progress_meter.h"
 #include "project_layers.h"
@@ -83,9 +84,10 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
   mapgis_ogr::Encoding encoding;
   mapgis_ogr::ParseEncoding(r.encoding.c_str(), &encoding);
   MapGis::SetThreadCodePage(encoding.codePage);
+  MapGis::ClearLastError();
   MapGisLong items = project.LoadProject(r.source.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), MapGis::ResultText(items));
+    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), mapgis_ogr::FailureText(items).c_str());
     return false;
   }
   std::error_code error;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cpl_conv.h"
+#include "failure_text.h"
 #include "mapgis_files.h"
 #include "project_layers.h"
 #include "projection.h"
@@ -117,9 +118,10 @@ void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* t
 
 bool PrintVectorFile(const std::string& path, const Encoding& encoding, bool stored) {
   MapGis::MapGis_FastReader reader;
+  MapGis::ClearLastError();
   MapGisLong rc = reader.Open(path.c_str());
   if (rc != MapGis::kSuccess) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(rc));
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::FailureText(rc).c_str());
     return false;
   }
   const int kind = reader.GetShapeType();
@@ -154,9 +156,10 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding, bool sto
 bool PrintProject(const std::string& path, const Encoding& encoding, bool stored) {
   MapGis::MapGis_Prj project;
   MapGis::SetThreadCodePage(encoding.codePage);
+  MapGis::ClearLastError();
   MapGisLong items = project.LoadProject(path.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(items));
+    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::FailureText(items).c_str());
     return false;
   }
   printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));
