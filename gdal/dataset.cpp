@@ -328,6 +328,7 @@ bool Dataset::ProjectionFor(const std::string& layer, const OGRSpatialReference*
   // A system that says it is undefined (as GeoPackage marks layers without
   // one) or local is no system: nothing to warn of.
   if (srs == nullptr || IsUndefined(*srs)) return true;
+  out->srsGiven = true;
   std::string why;
   if (!WriteCrs(*srs, scale, ellipsoids_, &block, &out->scale, &why)) {
     CPLError(CE_Warning, CPLE_AppDefined, "%s: its spatial reference is written as no projection, since %s",

@@ -184,9 +184,10 @@ bool WriteLayer::OpenWriter() {
 void WriteLayer::TakeCarried() {
   const bool fromSrs = defn_->GetGeomFieldCount() > 0 && defn_->GetGeomFieldDefn(0)->GetSpatialRef() != nullptr;
   if (!fromSrs) {
-    // A layer without a spatial reference of the tables keeps its source
-    // file's block whole (codes the tables lack included), its coordinates
-    // as they come.
+    // A layer without any spatial reference keeps its source file's block
+    // whole (codes the tables lack included), its coordinates as they come;
+    // one whose reference the tables lack has been said to get none.
+    if (options_.srsGiven) return;
     const char* hex = carried_.FetchNameValue("PROJECTION_BLOCK");
     int bytes = 0;
     GByte* block = hex != nullptr ? CPLHexToBinary(hex, &bytes) : nullptr;

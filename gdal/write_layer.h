@@ -40,6 +40,7 @@ struct WriteOptions {
   MapGis::MAP_PARAstruct projection;         // the new file's projection block
   const OGRSpatialReference* srs = nullptr;  // what the block says, for the layer's definition
   bool scaleGiven = false;  // the user's SCALE, which wins over one the source layer carries
+  bool srsGiven = false;    // the layer came with a spatial reference (of the tables or not)
 };
 
 class WriteLayer final : public OGRLayer {

@@ -174,6 +174,18 @@ class MapScale(LossCase):
         run("ogr2ogr", "-f", "MapGIS", given, sample("roads.WL"), "-lco", "SCALE=5000")
         self.assertEqual(stored_scale(given), 5000.0)
 
+    def test_the_carried_block_serves_only_a_layer_without_a_system(self):
+        # landuse.WP's block is outside the tables: it reads without a system
+        # and comes back whole; given a system the tables lack, it is gone.
+        source = os.path.join(SAMPLES, "landuse.WP")
+        kept = self.path("kept.WP")
+        run("ogr2ogr", "-f", "MapGIS", kept, source)
+        self.assertEqual(block_of(kept), block_of(source))
+        other = self.path("utm.WP")
+        _, _, err = run("ogr2ogr", "-f", "MapGIS", other, source, "-a_srs", "EPSG:32650")
+        self.assertIn("written as no projection", err)
+        self.assertEqual((block_of(other)[0], block_of(other)[18], block_of(other)[19]), (0, 0, 0))
+
     def test_the_block_is_layer_metadata(self):
         _, out, _ = run("ogrinfo", "-so", "-al", "-mdd", "MAPGIS", sample("roads.WL"))
         for item in ["PROJECTION_CODE=5", "ELLIPSOID_CODE=2", "SCALE=10000", "PROJECTION_BLOCK=05"]:
