@@ -30,8 +30,6 @@ const char* EmptyWords(OGRFieldType type, OGRFieldSubType subType) {
     case OFTInteger: return subType == OFSTBoolean ? "false" : "0";
     case OFTInteger64:
     case OFTReal: return "0";
-    case OFTDate:
-    case OFTTime:
     case OFTBinary: return "zero bytes";
     default: return "empty texts";
   }
@@ -283,8 +281,10 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
       continue;
     }
     if (!set) {
-      ++f.empty;
-      AppendValue(record, "", 0);  // MapGIS has no null: zero or empty
+      // MapGIS has no null: zero or empty. Zero dates and times read back
+      // as unset, so only other types lose anything.
+      if (f.type != OFTDate && f.type != OFTTime) ++f.empty;
+      AppendValue(record, "", 0);
       continue;
     }
     switch (f.type) {

@@ -90,9 +90,9 @@ class DamagedTables(LossCase):
 class EmptyValues(LossCase):
     def test_each_field_with_empty_values_warns_once_with_the_count(self):
         source = self.geojson("nulls.geojson", [
-            ({"name": "a", "n": 1, "x": 1.5}, [116.1, 39.9]),
-            ({"name": None, "n": None, "x": 2.5}, [116.2, 39.9]),
-            ({"name": "b", "n": None}, [116.3, 39.9])])
+            ({"name": "a", "n": 1, "x": 1.5, "d": "2020-01-02"}, [116.1, 39.9]),
+            ({"name": None, "n": None, "x": 2.5, "d": None}, [116.2, 39.9]),
+            ({"name": "b", "n": None, "d": "2021-03-04"}, [116.3, 39.9])])
         target = self.path("nulls.WT")
         _, _, err = run("ogr2ogr", "-f", "MapGIS", target, source)
         warnings = warnings_of(err)
@@ -101,6 +101,9 @@ class EmptyValues(LossCase):
             self.assertEqual(len(said), 1, warnings)
             self.assertIn(words, said[0])
         self.assertEqual([a["n"] for a, _ in features(target)], [1, 0, 0])
+        # A missing date reads back as missing: nothing to warn of.
+        self.assertFalse([w for w in warnings if "field d:" in w], warnings)
+        self.assertEqual([a["d"] for a, _ in features(target)], ["2020/01/02", None, "2021/03/04"])
 
     def test_geopandas_missing_values_are_named(self):
         import fiona
