@@ -267,6 +267,19 @@ class FailedConversionsLeaveNothing(LossCase):
         self.assertEqual(contents(old), b'{"type": "FeatureCollection", "features": []}')
         self.assertEqual(sorted(os.listdir(self.folder)), ["broken.WP", "old.geojson"])
 
+    def test_a_project_into_one_geopackage_keeps_the_layers_that_converted(self):
+        shutil.copytree(os.path.dirname(sample("map.MPJ")), self.path("map"))
+        self.cut(self.path("map/roads.WL"), 0.5, "map/roads.WL")
+        target = self.path("map.gpkg")
+        status, out, _ = run(COMMAND, "convert", self.path("map/map.MPJ"), target, check=False)
+        self.assertEqual(status, 1)
+        self.assertIn("3 of 4 converted", out)
+        dataset = ogr.Open(target)
+        self.assertEqual(sorted(dataset.GetLayer(i).GetName() for i in range(dataset.GetLayerCount())),
+                         ["parcels", "places", "villages"])
+        dataset = None
+        self.assertEqual(sorted(os.listdir(self.folder)), ["map", "map.gpkg"])
+
 
 if __name__ == "__main__":
     unittest.main()
