@@ -1,6 +1,7 @@
 """A headless QGIS opens a polygon file through the driver."""
 
 import os
+import tempfile
 import unittest
 
 from qgis.core import QgsApplication, QgsVectorLayer, QgsWkbTypes
@@ -29,6 +30,22 @@ class Qgis(unittest.TestCase):
         first = next(layer.getFeatures())
         self.assertIn(first["地类"], ["耕地", "林地", "园地", "草地", "水域", "建设用地"])
         del first, layer  # before QGIS lets go of GDAL
+
+    def test_a_damaged_table_is_no_layer_unless_asked_for(self):
+        with tempfile.TemporaryDirectory() as folder:
+            cut = os.path.join(folder, "cut.WP")
+            with open(sample("parcels.WP"), "rb") as f:
+                data = f.read()
+            with open(cut, "wb") as f:
+                f.write(data[:len(data) * 9 // 10])
+            layer = QgsVectorLayer(cut, "cut", "ogr")
+            self.assertFalse(layer.isValid())  # rather than polygons without their attributes
+            del layer
+            layer = QgsVectorLayer(cut + "|option:DAMAGED_TABLE=IGNORE", "cut", "ogr")
+            self.assertTrue(layer.isValid())
+            self.assertEqual(layer.featureCount(), 120)
+            self.assertEqual(len(layer.fields()), 0)
+            del layer
 
     def test_project_file_gives_its_layers(self):
         for name, count, kind in [("places", 300, QgsWkbTypes.PointGeometry),
