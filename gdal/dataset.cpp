@@ -367,11 +367,15 @@ OGRLayer* Dataset::ICreateLayer(const char* name, OGRSpatialReference* srs, OGRw
       return nullptr;
     }
   }
-  if (!writing_) {
+  if (update_) {
     CPLError(CE_Failure, CPLE_NotSupported,
-             "%s: MapGIS files are not appended to (-append is not supported); write the file anew, for "
-             "example with ogr2ogr -overwrite",
-             GetDescription());
+             "%s holds one layer, %s: layer %s cannot be added to it (-append is not supported); write the "
+             "file anew, for example with ogr2ogr -overwrite",
+             GetDescription(), layers_[0]->GetName(), name);
+    return nullptr;
+  }
+  if (!writing_) {
+    CPLError(CE_Failure, CPLE_NotSupported, "%s was opened for reading", GetDescription());
     return nullptr;
   }
   if (!folder_ && !layers_.empty()) {
