@@ -44,6 +44,19 @@ class Update(TempFolderCase):
         self.assertEqual(contents(target), before)
 
 
+    def test_geopandas_writes_over_its_own_file(self):
+        # Fiona opens an existing file for update and replaces the layer of its name.
+        import fiona
+        import geopandas
+        fiona.supported_drivers["MapGIS"] = "rw"
+        frame = geopandas.read_file(sample("roads.WL"))
+        target = self.path("roads.WL")
+        frame.to_file(target, driver="MapGIS")
+        frame.iloc[:5].to_file(target, driver="MapGIS")
+        self.assertEqual(len(geopandas.read_file(target)), 5)
+        self.assertEqual(os.listdir(self.folder), ["roads.WL"])
+
+
 class Fields(unittest.TestCase):
     def test_widths_and_precision_from_the_field_records(self):
         _, out, _ = run("ogrinfo", "-so", "-al", sample("places.WT"))
