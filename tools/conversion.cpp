@@ -59,19 +59,24 @@ long long FeaturesIn(GDALDatasetH dataset, int first) {
 }
 
 // The features a written destination holds, read back; -1 when its format
-// cannot be read. A folder of MapGIS files is read file by file.
-long long FeaturesWritten(const std::string& path, const std::string& format) {
+// cannot be read, -2 (with GDAL's words in *why) when what was written does
+// not read. A folder of MapGIS files is read file by file.
+long long FeaturesWritten(const std::string& path, const std::string& format, std::string* why) {
   GDALDriverH driver = GDALGetDriverByName(format.c_str());
   if (driver == nullptr || GDALGetMetadataItem(driver, GDAL_DCAP_OPEN, nullptr) == nullptr) return -1;
   const char* only[] = {format.c_str(), nullptr};
+  CPLPushErrorHandler(CPLQuietErrorHandler);
+  CPLErrorReset();
   GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR, only, nullptr, nullptr);
+  *why = CPLGetLastErrorMsg();
+  CPLPopErrorHandler();
   if (dataset != nullptr) {
     long long n = FeaturesIn(dataset, 0);
     GDALClose(dataset);
     return n;
   }
   std::error_code error;
-  if (!std::filesystem::is_directory(path, error)) return -2;  // written, yet unreadable
+  if (!std::filesystem::is_directory(path, error)) return -2;
   long long n = 0;
   for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
     GDALDatasetH file = GDALOpenEx(entry.path().c_str(), GDAL_OF_VECTOR, only, nullptr, nullptr);
@@ -141,6 +146,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   }
   const std::string written = staging != nullptr ? staging->path() : c.destination;
   const int layersBefore = target != nullptr ? GDALDatasetGetLayerCount(target) : 0;
+  std::string unreadable;  // why what was written does not read back
   int usageError = FALSE;
   GDALDatasetH made = options == nullptr ? nullptr
                                          : GDALVectorTranslate(target != nullptr ? nullptr : written.c_str(),
@@ -152,7 +158,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
     outcome.written = FeaturesIn(made, layersBefore);
   } else if (made != nullptr && made != target) {
     GDALClose(made);  // writes what a MapGIS destination collected; failures are reported
-    if (reports.firstFailure.empty()) outcome.written = FeaturesWritten(written, c.format);
+    if (reports.firstFailure.empty()) outcome.written = FeaturesWritten(written, c.format, &unreadable);
   }
   GDALClose(source);
 
@@ -161,7 +167,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
     outcome.reason = !reports.firstFailure.empty() ? reports.firstFailure : "GDAL could not write it";
   } else if (outcome.written == -2) {
     outcome.ok = false;
-    outcome.reason = "what was written cannot be read back";
+    outcome.reason = "what was written is incomplete: reading it back gives \"" + unreadable + "\"";
   } else if (outcome.written >= 0 && outcome.written < outcome.read) {
     std::string lost = std::to_string(outcome.written) + " of " + std::to_string(outcome.read) +
                        " features written";

@@ -4,8 +4,11 @@ characters outside the code page, and conversions that fall short."""
 
 import json
 import os
+import resource
 import shutil
+import signal
 import struct
+import subprocess
 import unittest
 
 from osgeo import gdal, ogr
@@ -236,6 +239,17 @@ class ConversionsThatFallShort(LossCase):
         self.assertEqual(status, 1)
         self.assertIn("3 of 4 converted", out)
         self.assertEqual(sorted(os.listdir(self.path("fgb"))), ["parcels.fgb", "places.fgb", "roads.fgb"])
+
+    def test_a_disk_that_fills_up_is_no_success(self):
+        def small_disk():  # files stop growing at 30 kB, as on a full disk
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (30000, 30000))
+        done = subprocess.run([COMMAND, "convert", sample("map.MPJ"), self.path("json"), "-f", "GeoJSON"],
+                              capture_output=True, text=True, preexec_fn=small_disk, timeout=300)
+        self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+        self.assertIn("1 of 4 converted", done.stdout)
+        self.assertIn("roads.WL: not converted: what was written is incomplete", done.stderr)
+        self.assertEqual(os.listdir(self.path("json")), ["villages.geojson"])
 
     def test_emptied_features_are_counted_and_fail_unless_lenient(self):
         half = self.cut(sample("roads.WL"), 0.5, "half.WL")
