@@ -150,7 +150,10 @@ TEST(Lifecycle, AnUnsupportedKindLeavesTheFileAsItWasAndTakesNothing) {
 TEST(Lifecycle, AFileThatCannotBeCreatedLeavesTheWriterIdle) {
   MapGis_Writer writer;
   EXPECT_EQ(writer.Create(L"/no/such/folder/x.wl", 0), MapGis::kCannotOpen);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_NE(std::string(MapGis::LastErrorMessage()).find("/no/such/folder/x.wl"), std::string::npos);
   EXPECT_EQ(writer.Create(static_cast<const wchar_t*>(nullptr), 0), MapGis::kCannotOpen);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kCaller);
   EXPECT_EQ(writer.Create(static_cast<const char*>(nullptr), 0), MapGis::kCannotOpen);
   EXPECT_EQ(writer.Create("not UTF-8 \xFF", 0), MapGis::kCannotOpen);
   EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
