@@ -38,7 +38,9 @@ terralith_geometry* terralith_geometry_create(void) {
   }
   return reinterpret_cast<terralith_geometry*>(g);
 }
-int32_t terralith_geometry_empty(terralith_geometry* g) { return Repaired(g, __func__, MapGis::EmptyGeometry); }
+int32_t terralith_geometry_empty(terralith_geometry* g) {
+  return Repaired(g, __func__, MapGis::EmptyGeometry);
+}
 int32_t terralith_geometry_destroy(terralith_geometry* g) {
   if (g == nullptr) return MapGis::kSuccess;
   if (!terralith::c_api::WithdrawGeometry(g, __func__)) return kBadHandle;
@@ -54,7 +56,9 @@ double terralith_geometry_length(const terralith_geometry* g) {
 double terralith_geometry_perimeter(const terralith_geometry* g) {
   return Measured(g, __func__, 0.0, MapGis::GetGeoPerimeter);
 }
-double terralith_geometry_area(const terralith_geometry* g) { return Measured(g, __func__, 0.0, MapGis::GetGeoArea); }
+double terralith_geometry_area(const terralith_geometry* g) {
+  return Measured(g, __func__, 0.0, MapGis::GetGeoArea);
+}
 int32_t terralith_geometry_centroid(const terralith_geometry* g, double* x, double* y) {
   if (!IsLiveGeometry(g, __func__)) return kBadHandle;
   Vec2d c = MapGis::GetGeoCentroid(Writable(g));
@@ -62,7 +66,9 @@ int32_t terralith_geometry_centroid(const terralith_geometry* g, double* x, doub
   if (y != nullptr) *y = c.y;
   return MapGis::kSuccess;
 }
-int32_t terralith_geometry_fix_topology(terralith_geometry* g) { return Repaired(g, __func__, MapGis::FixGeoTopo); }
+int32_t terralith_geometry_fix_topology(terralith_geometry* g) {
+  return Repaired(g, __func__, MapGis::FixGeoTopo);
+}
 int32_t terralith_geometry_fix_unclosed_rings(terralith_geometry* g) {
   return Repaired(g, __func__, MapGis::FixUnclosedRing);
 }
@@ -70,8 +76,9 @@ int32_t terralith_geometry_rescale(terralith_geometry* g, double factor) {
   return Repaired(g, __func__, [&](MapGis::Geometry* cpp) { MapGis::ReScaleGeometry(cpp, factor); });
 }
 int32_t terralith_geometry_offset(terralith_geometry* g, double dx, double dy, double scale) {
-  return Repaired(g, __func__,
-                  [&](MapGis::Geometry* cpp) { MapGis::OffsetGeometry(cpp, MapGis::D_3DOT{dx, dy, scale}); });
+  return Repaired(g, __func__, [&](MapGis::Geometry* cpp) {
+    MapGis::OffsetGeometry(cpp, MapGis::D_3DOT{dx, dy, scale});
+  });
 }
 int terralith_geometry_is_empty(const terralith_geometry* g) {
   return Measured(g, __func__, kBadHandle, MapGis::CheckEmptyGeo);

@@ -83,8 +83,8 @@ Slot* Check(Table& t, uintptr_t handle, HandleKind kind, const char* function) {
   const char* why = nullptr;
   Slot* slot = LiveSlot(t, handle, &why);
   if (slot != nullptr && slot->kind != kind) {
-    platform::RecordError(MapGis::ErrorCategory::kCaller, "%s: a %s handle where a %s handle belongs", function,
-                          KindName(slot->kind), KindName(kind));
+    platform::RecordError(MapGis::ErrorCategory::kCaller, "%s: a %s handle where a %s handle belongs",
+                          function, KindName(slot->kind), KindName(kind));
     return nullptr;
   }
   if (slot == nullptr) {

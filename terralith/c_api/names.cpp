@@ -48,7 +48,8 @@ int32_t CopyStoredText(const char* text, char* out, int capacity, unsigned codeP
     try {
       const std::wstring whole = platform::ToWide(text, length, codePage);
       for (size_t cut = n; cut + 4 > n && cut > 0; --cut) {
-        if (platform::ToWide(text, cut, codePage) + platform::ToWide(text + cut, length - cut, codePage) == whole) {
+        if (platform::ToWide(text, cut, codePage) + platform::ToWide(text + cut, length - cut, codePage) ==
+            whole) {
           n = cut;
           break;
         }

@@ -156,7 +156,8 @@ int terralith_reader_get_projection(terralith_reader* r, terralith_map_para* pro
   });
 }
 int32_t terralith_reader_get_tic(terralith_reader* r, int index, terralith_tic_info* tic) {
-  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t { return reader.GetTicInfo(index, Cpp(tic)); });
+  return Visit(r, __func__, kBadHandle,
+               [&](auto& reader) -> int32_t { return reader.GetTicInfo(index, Cpp(tic)); });
 }
 int32_t terralith_reader_get_label(terralith_reader* r, int index, terralith_reg_ext* label) {
   return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {
@@ -176,20 +177,23 @@ int32_t terralith_reader_get_topology(terralith_reader* r, int record, terralith
 int32_t terralith_reader_read_point(terralith_reader* r, int index, terralith_pnt_info* record,
                                     terralith_geometry* geometry) {
   if (!NullOrLiveGeometry(geometry, __func__)) return kBadHandle;
-  return Visit(r, __func__, kBadHandle,
-               [&](auto& reader) -> int32_t { return reader.ReadPointInfo(index, Cpp(record), Cpp(geometry)); });
+  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {
+    return reader.ReadPointInfo(index, Cpp(record), Cpp(geometry));
+  });
 }
 int32_t terralith_reader_read_arc(terralith_reader* r, int index, terralith_line_info* record,
                                   terralith_geometry* geometry) {
   if (!NullOrLiveGeometry(geometry, __func__)) return kBadHandle;
-  return Visit(r, __func__, kBadHandle,
-               [&](auto& reader) -> int32_t { return reader.ReadArcInfo(index, Cpp(record), Cpp(geometry)); });
+  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {
+    return reader.ReadArcInfo(index, Cpp(record), Cpp(geometry));
+  });
 }
 int32_t terralith_reader_read_polygon(terralith_reader* r, int index, terralith_reg_info* record,
                                       terralith_geometry* geometry) {
   if (!NullOrLiveGeometry(geometry, __func__)) return kBadHandle;
-  return Visit(r, __func__, kBadHandle,
-               [&](auto& reader) -> int32_t { return reader.ReadPolygonInfo(index, Cpp(record), Cpp(geometry)); });
+  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {
+    return reader.ReadPolygonInfo(index, Cpp(record), Cpp(geometry));
+  });
 }
 int32_t terralith_reader_read_net_point(terralith_reader* r, int index, terralith_pnt_info* record,
                                         terralith_geometry* geometry) {
@@ -204,16 +208,16 @@ int32_t terralith_reader_read_net_point(terralith_reader* r, int index, terralit
 int32_t terralith_reader_get_note(terralith_reader* r, int index, char* text, int capacity) {
   return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {
     if (text == nullptr || capacity < 1) {
-      terralith::c_api::RecordCallerError("terralith_reader_get_note", "no buffer, or a capacity below 1 byte");
+      terralith::c_api::RecordCallerError("terralith_reader_get_note",
+                                          "no buffer, or a capacity below 1 byte");
       return MapGis::kOutOfRange;
     }
     // The readers write up to 260 bytes; they land here, not in the host's buffer.
     char note[260] = {0};
     const int32_t result = reader.GetNoteInfo(index, note);
     note[sizeof note - 1] = 0;
-    const int32_t copied = terralith::c_api::CopyStoredText(note, text, capacity,
-                                                            terralith::platform::ThreadCodePage(),
-                                                            "terralith_reader_get_note");
+    const int32_t copied = terralith::c_api::CopyStoredText(
+        note, text, capacity, terralith::platform::ThreadCodePage(), "terralith_reader_get_note");
     return result == MapGis::kSuccess && copied != MapGis::kSuccess ? copied : result;
   });
 }
@@ -257,7 +261,8 @@ int terralith_reader_get_field_info(terralith_reader* r, int field, char* name, 
 int32_t terralith_reader_get_field_index(terralith_reader* r, const char* name) {
   if (name == nullptr) return -1;
   std::wstring wide = terralith::c_api::WideName(name);
-  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t { return reader.GetFieldIndex(wide.c_str()); });
+  return Visit(r, __func__, kBadHandle,
+               [&](auto& reader) -> int32_t { return reader.GetFieldIndex(wide.c_str()); });
 }
 
 const char* terralith_reader_read_string(terralith_reader* r, int record, int field) {
@@ -267,16 +272,20 @@ const char* terralith_reader_read_text(terralith_reader* r, int record, int fiel
   return Visit(r, __func__, "", [&](auto& reader) { return reader.ReadTextAttribute(record, field); });
 }
 const void* terralith_reader_read_binary(terralith_reader* r, int record, int field) {
-  return Visit(r, __func__, static_cast<const void*>(nullptr), [&](auto& reader) -> const void* { return reader.ReadBinareyAttribute(record, field); });
+  return Visit(r, __func__, static_cast<const void*>(nullptr),
+               [&](auto& reader) -> const void* { return reader.ReadBinareyAttribute(record, field); });
 }
 unsigned char terralith_reader_read_byte(terralith_reader* r, int record, int field) {
-  return Visit(r, __func__, static_cast<unsigned char>(0), [&](auto& reader) { return reader.ReadByteAttribute(record, field); });
+  return Visit(r, __func__, static_cast<unsigned char>(0),
+               [&](auto& reader) { return reader.ReadByteAttribute(record, field); });
 }
 short terralith_reader_read_short(terralith_reader* r, int record, int field) {
-  return Visit(r, __func__, static_cast<short>(0), [&](auto& reader) { return reader.ReadShortAttribute(record, field); });
+  return Visit(r, __func__, static_cast<short>(0),
+               [&](auto& reader) { return reader.ReadShortAttribute(record, field); });
 }
 int32_t terralith_reader_read_long(terralith_reader* r, int record, int field) {
-  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t { return reader.ReadLongAttribute(record, field); });
+  return Visit(r, __func__, 0,
+               [&](auto& reader) -> int32_t { return reader.ReadLongAttribute(record, field); });
 }
 float terralith_reader_read_float(terralith_reader* r, int record, int field) {
   return Visit(r, __func__, 0.0f, [&](auto& reader) { return reader.ReadFloatAttribute(record, field); });
@@ -285,7 +294,8 @@ double terralith_reader_read_double(terralith_reader* r, int record, int field) 
   return Visit(r, __func__, 0.0, [&](auto& reader) { return reader.ReadDoubleAttribute(record, field); });
 }
 int terralith_reader_read_bool(terralith_reader* r, int record, int field) {
-  return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int { return reader.ReadBoolAttribute(record, field) ? 1 : 0; });
+  return Visit(r, __func__, 0,
+               [&](auto& reader) -> int { return reader.ReadBoolAttribute(record, field) ? 1 : 0; });
 }
 int32_t terralith_reader_read_date(terralith_reader* r, int record, int field, terralith_date* value) {
   return Visit(r, __func__, kBadHandle, [&](auto& reader) -> int32_t {

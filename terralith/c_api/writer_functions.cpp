@@ -26,7 +26,8 @@ int32_t Create(const Path* path, int kind, bool atomic, terralith_writer** out) 
     return static_cast<int32_t>(w.writer.Create(path, kind));
   };
   using terralith::c_api::HandOut;
-  return HandOut(HandleKind::kWriter, new (std::nothrow) WriterObject, out, create, terralith::c_api::IsSuccess);
+  return HandOut(HandleKind::kWriter, new (std::nothrow) WriterObject, out, create,
+                 terralith::c_api::IsSuccess);
 }
 
 // The writer behind a live handle; null (recorded) otherwise.

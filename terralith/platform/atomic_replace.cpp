@@ -1,11 +1,12 @@
 // What both systems' sides of the atomic replace share: the name pattern of
 // the replacement files and the splitting of paths.
+#include "platform/atomic_replace.h"
+
 #include <wctype.h>
 
 #include <atomic>
 #include <string>
 
-#include "platform/atomic_replace.h"
 #include "platform/utf8_path.h"
 
 namespace terralith::platform {

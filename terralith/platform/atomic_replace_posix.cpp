@@ -89,8 +89,8 @@ bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement
   const bool exists = stat(targetPath.c_str(), &st) == 0;
   const std::wstring folder = FolderOf(target), name = NameOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring path = folder + ReplacementName(name, static_cast<unsigned long>(getpid()),
-                                                       NextReplacementNumber());
+    const std::wstring path =
+        folder + ReplacementName(name, static_cast<unsigned long>(getpid()), NextReplacementNumber());
     std::string utf8;
     if (!Utf8(path, &utf8)) return false;
     int fd;

@@ -28,7 +28,8 @@ bool CheckReplaceable(const std::wstring& target) {
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND) return true;  // a new file; its folder is checked by creating beside it
+    if (error == ERROR_FILE_NOT_FOUND)
+      return true;  // a new file; its folder is checked by creating beside it
     RecordSystemErrorCode(DescribePath("cannot look at", target).c_str(), static_cast<int>(error));
     return false;
   }

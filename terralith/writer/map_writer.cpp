@@ -1,18 +1,18 @@
 // MapGis_Writer: the host's view of the writer. It guards the lifecycle
 // (nothing is taken before a successful Create) and hands each call to the
 // collections or to the file assembly.
-#include "terralith/writer.h"
-
 #include <stdint.h>
 #include <string.h>
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "platform/atomic_replace.h"
 #include "platform/last_error.h"
 #include "platform/utf8_path.h"
 #include "terralith/results.h"
+#include "terralith/writer.h"
 #include "writer/file_assembly.h"
 #include "writer/replacement.h"
 #include "writer/writer_state.h"
@@ -83,7 +83,8 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
   }
   if (!terralith::writer::IsWritableKind(kind)) {
     tp::RecordError(ErrorCategory::kCaller,
-                    "Create: kind %d is not one the writer produces (0 line, 1 point, 2 polygon, 7 table)", kind);
+                    "Create: kind %d is not one the writer produces (0 line, 1 point, 2 polygon, 7 table)",
+                    kind);
     return kBadSignature;
   }
   if (state_ == nullptr) state_ = new (std::nothrow) WriterState();
@@ -181,7 +182,10 @@ MapGisLong MapGis_Writer::WriteWholeFile() {
   // until then the file starts with zero bytes, which every reader refuses,
   // so a Flush that fails part-way leaves no file that opens as a good one.
   const MapGisLong steps[] = {RunStep(state_, terralith::writer::WriteFixedAreaBehindHead),
-                              WriteGeomInfo(), WriteGeometry(), WriteFieldInfo(), WriteRecordAll(),
+                              WriteGeomInfo(),
+                              WriteGeometry(),
+                              WriteFieldInfo(),
+                              WriteRecordAll(),
                               WriteEndInfo()};
   for (MapGisLong step : steps) {
     if (step != kSuccess) return step;
@@ -203,6 +207,8 @@ void MapGis_Writer::Close() {
   }
   // The setting outlives the file: the state is made anew in place, which
   // cannot fail, so that no later Create falls back to truncating.
+  static_assert(std::is_nothrow_default_constructible_v<WriterState>,
+                "a writer's state is made anew in place, so its construction must not fail");
   state_->~WriterState();
   new (state_) WriterState();
   state_->atomicReplace = true;

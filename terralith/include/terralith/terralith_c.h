@@ -428,7 +428,8 @@ TERRALITH_C(int32_t) terralith_writer_create_w(const wchar_t* path, int kind, te
  * file stays as it is until flush puts the complete new file in its place in
  * one step; a failed or interrupted write, or a close without flush, keeps
  * the old file whole. */
-TERRALITH_C(int32_t) terralith_writer_create_atomic(const char* utf8Path, int kind, terralith_writer** writer);
+TERRALITH_C(int32_t) terralith_writer_create_atomic(const char* utf8Path, int kind,
+                                                    terralith_writer** writer);
 TERRALITH_C(int32_t) terralith_writer_create_atomic_w(const wchar_t* path, int kind,
                                                       terralith_writer** writer);
 /* Closes the file (writing nothing) and releases the writer: 99999 (null is

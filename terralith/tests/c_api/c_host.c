@@ -387,8 +387,8 @@ static void conversions(void) {
   check(terralith_dms_to_degree(3000) == 0.5, "DMS", 0);
   check(terralith_unit_scale(6) == 0.3048, "unit scale", 0);
   check(terralith_arithmetic_to_graphic(45) == 315, "graphic angle", 0);
-  check(terralith_font_name(15, font, sizeof font) == 15 && strcmp(font, "\xB7\xC2\xCB\xCE") == 0, "font name",
-        0);
+  check(terralith_font_name(15, font, sizeof font) == 15 && strcmp(font, "\xB7\xC2\xCB\xCE") == 0,
+        "font name", 0);
   check(terralith_stored_text_to_utf16("\xB1\xB1\xBE\xA9", -1, 936, utf16, 8) == 2 && utf16[0] == 0x5317,
         "stored text to UTF-16", utf16[0]);
   check(!terralith_code_page_supported(12345), "unknown code page", 0);
@@ -398,6 +398,46 @@ static void conversions(void) {
   check(reader == NULL, "no reader for a missing file", 0);
   check_code(terralith_reader_open("no such file.WL", 7, &reader), TERRALITH_BAD_SIGNATURE,
              "an unknown reader");
+}
+
+/* ---- Atomic replace: a write that is not finished keeps the file there ---- */
+
+static long file_size(const char* path) {
+  long size = -1;
+  FILE* f = fopen(path, "rb");
+  if (f != NULL) {
+    fseek(f, 0, SEEK_END);
+    size = ftell(f);
+    fclose(f);
+  }
+  return size;
+}
+
+static void atomic_replace(const char* output) {
+  terralith_writer* writer = NULL;
+  terralith_pnt_info point;
+  long before;
+  memset(&point, 0, sizeof point);
+  point.status = 1;
+  check_code(terralith_writer_create(output, 1, &writer), TERRALITH_SUCCESS, "create a point file");
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush it empty");
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close it");
+  before = file_size(output);
+  check(before > 0, "an empty point file", before);
+
+  check_code(terralith_writer_create_atomic(output, 1, &writer), TERRALITH_SUCCESS,
+             "create with atomic replace");
+  check_code(terralith_writer_add_point(writer, &point, "note"), TERRALITH_SUCCESS, "add a point");
+  check(file_size(output) == before, "the old file until flush", file_size(output));
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close without flush");
+  check(file_size(output) == before, "the old file after close without flush", file_size(output));
+
+  check_code(terralith_writer_create_atomic(output, 1, &writer), TERRALITH_SUCCESS, "create again");
+  check_code(terralith_writer_add_point(writer, &point, "note"), TERRALITH_SUCCESS, "add a point again");
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush over the old file");
+  check(file_size(output) > before, "the new file after flush", file_size(output));
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close");
+  remove(output);
 }
 
 /* ---- Misuse: every one gives TERRALITH_BAD_HANDLE (or the code noted) and a
@@ -440,14 +480,14 @@ static void misuse(const char* folder, const char* output) {
                 "released");
   /* A slot used again does not revive the old handle. */
   check_code(terralith_reader_open(cities, TERRALITH_PLAIN_READER, &reader), TERRALITH_SUCCESS, "open again");
-  check_refused(terralith_reader_get_tic_count(closed), TERRALITH_BAD_HANDLE, "the old handle after a new open",
-                "released");
+  check_refused(terralith_reader_get_tic_count(closed), TERRALITH_BAD_HANDLE,
+                "the old handle after a new open", "released");
 
   check_code(terralith_writer_create(output, 0, &writer), TERRALITH_SUCCESS, "create a writer");
   check_refused(terralith_reader_get_field_count((terralith_reader*)writer), TERRALITH_BAD_HANDLE,
                 "a writer as a reader", "writer handle where a reader");
-  check_refused(terralith_writer_flush((terralith_writer*)reader), TERRALITH_BAD_HANDLE, "a reader as a writer",
-                "reader handle where a writer");
+  check_refused(terralith_writer_flush((terralith_writer*)reader), TERRALITH_BAD_HANDLE,
+                "a reader as a writer", "reader handle where a writer");
   check_refused(terralith_reader_get_record_count((terralith_reader*)g), TERRALITH_BAD_HANDLE,
                 "a geometry as a reader", "not a handle");
   check_refused(terralith_geometry_area((const terralith_geometry*)reader) == 0 ? TERRALITH_BAD_HANDLE : 0,
@@ -470,8 +510,8 @@ static void misuse(const char* folder, const char* output) {
   memset(small, 'x', sizeof small);
   check_code(terralith_reader_get_note(reader, 0, small, 3), TERRALITH_TRUNCATED, "a note cut to 3 bytes");
   check(strcmp(small, "\xB1\xB1") == 0 && small[3] == 'x', "nothing beyond 3 bytes", (long)strlen(small));
-  check_refused(terralith_reader_get_note(reader, 0, small, 0), TERRALITH_OUT_OF_RANGE, "a note into no bytes",
-                "capacity");
+  check_refused(terralith_reader_get_note(reader, 0, small, 0), TERRALITH_OUT_OF_RANGE,
+                "a note into no bytes", "capacity");
   memset(small, 'x', sizeof small);
   check_code(terralith_font_name(15, small, 3), TERRALITH_TRUNCATED, "a font name cut to fit");
   check(strcmp(small, "\xB7\xC2") == 0 && small[3] == 'x', "font name cut at a character", 0);
@@ -497,6 +537,7 @@ int main(int argc, char** argv) {
   write_arc_topology(argv[2]);
   auxiliary_files(argv[2]);
   conversions();
+  atomic_replace(argv[2]);
   misuse(argv[1], argv[2]);
   remove(argv[2]);
   if (failures != 0) return 1;

@@ -143,12 +143,13 @@ Walk AtomicFlushWalk(int kind, int earlierFlushes) {
                           EXPECT_TRUE(s->Target() == s->before) << where << ": the old file changed";
                           onlyTheTarget(where);
                         }});
-  walk.calls.push_back({"Close", [s, onlyTheTarget] {
-                          s->writer.Close();
-                          onlyTheTarget("after Close");
-                          const std::vector<uint8_t> bytes = s->Target();
-                          return CallOutcome{MapGis::kSuccess, Digest().Bytes(bytes.data(), bytes.size()).str()};
-                        }});
+  walk.calls.push_back(
+      {"Close", [s, onlyTheTarget] {
+         s->writer.Close();
+         onlyTheTarget("after Close");
+         const std::vector<uint8_t> bytes = s->Target();
+         return CallOutcome{MapGis::kSuccess, Digest().Bytes(bytes.data(), bytes.size()).str()};
+       }});
   return walk;
 }
 
@@ -157,7 +158,8 @@ TEST(WriterFaultSweep, EveryFailedAtomicFlushLeavesTheOldFileAndNoStrayFiles) {
     for (int earlier : {0, 1}) {
       const std::string what =
           "atomic, kind " + std::to_string(kind) + (earlier ? ", second Flush" : ", first Flush");
-      const unsigned swept = Sweep(what, [&] { return AtomicFlushWalk(kind, earlier); }, kWriteFaults);
+      const unsigned swept = Sweep(
+          what, [&] { return AtomicFlushWalk(kind, earlier); }, kWriteFaults);
       EXPECT_GT(swept, 0u) << what;
       if (::testing::Test::HasFailure()) return;
     }

@@ -86,7 +86,8 @@ TEST(AtomicReplaceCrash, AKilledWriterLeavesTheOldOrTheNewFileWholeAndNoStrayFil
     ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
   }
   const long roundUs = static_cast<long>(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+          .count());
 
   std::mt19937 random(20270102);
   std::uniform_int_distribution<long> delay(0, 3 * roundUs + 1000);

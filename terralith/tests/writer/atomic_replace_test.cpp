@@ -172,8 +172,11 @@ TEST(AtomicReplace, CreateRemovesWhatEndedProcessesLeftAndNothingElse) {
   const std::vector<std::string> gone = {".target.WT.tl-2147483646-3", ".target.WT.tl-2147483646-0"};
   const std::vector<std::string> kept = {
       ".target.WT.tl-" + self + "-999",  // a writer of this process at work
-      ".target.WT.tl-x-1", ".target.WT.tl-2147483646-3x", "target.WT.tl-2147483646-3",
-      ".other.WT.tl-2147483646-3", "target.WT"};
+      ".target.WT.tl-x-1",
+      ".target.WT.tl-2147483646-3x",
+      "target.WT.tl-2147483646-3",
+      ".other.WT.tl-2147483646-3",
+      "target.WT"};
   for (const std::string& name : gone) folder.Write(name, {9});
   for (const std::string& name : kept) folder.Write(name, {9});
   MapGis_Writer writer;
