@@ -43,6 +43,10 @@ bool ProcessRuns(unsigned long pid) {
 }  // namespace
 
 bool CheckReplaceable(const std::wstring& target) {
+  if (NameOf(target).empty()) {  // a folder's path, which names no file
+    RecordSystemErrorCode(DescribePath("cannot replace", target).c_str(), ENOENT);
+    return false;
+  }
   std::string path;
   if (!Utf8(target, &path)) return false;
   struct stat st;

@@ -25,6 +25,10 @@ bool ProcessRuns(unsigned long pid) {
 }  // namespace
 
 bool CheckReplaceable(const std::wstring& target) {
+  if (NameOf(target).empty()) {  // a folder's path, which names no file
+    RecordSystemErrorCode(DescribePath("cannot replace", target).c_str(), ERROR_INVALID_NAME);
+    return false;
+  }
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();

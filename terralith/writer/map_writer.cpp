@@ -77,7 +77,7 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
   // made, before the target is touched: a Create that fails leaves the file
   // at the path as it was.
   namespace tp = terralith::platform;
-  if (path == nullptr) {
+  if (path == nullptr || *path == 0) {
     tp::RecordError(ErrorCategory::kCaller, "Create: no path given");
     return kCannotOpen;
   }
@@ -119,7 +119,12 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
 }
 
 MapGisLong MapGis_Writer::Create(const char* utf8Path, int kind) {
-  return Create(terralith::platform::WidePath(utf8Path).get(), kind);
+  const terralith::platform::WidePath wide(utf8Path);
+  const MapGisLong result = Create(wide.get(), kind);
+  // A path that is not UTF-8 arrives as the empty path.
+  if (result == kCannotOpen && utf8Path != nullptr && *utf8Path != 0 && *wide.get() == 0)
+    terralith::platform::RecordError(ErrorCategory::kCaller, "Create: the path is not UTF-8");
+  return result;
 }
 
 void MapGis_Writer::WriteProjection(const MAP_PARAstruct* projection) {

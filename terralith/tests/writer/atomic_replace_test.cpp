@@ -142,6 +142,7 @@ TEST(AtomicReplace, CreateRefusesATargetItCannotReplaceAndLeavesItAlone) {
       {"a read-only file", folder.Path("readonly.WT")},
       {"a folder", folder.Path("folder.WT")},
       {"a file in a missing folder", folder.Path("missing") + L"/x.WT"},
+      {"a folder's path", folder.Path("folder.WT") + L"/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,6 +155,13 @@ TEST(AtomicReplace, CreateRefusesATargetItCannotReplaceAndLeavesItAlone) {
     EXPECT_NE(MapGis::LastErrorSystemCode(), 0);
     EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
   }
+  // No path at all: nothing is made, not even beside the current folder.
+  MapGis_Writer writer;
+  ASSERT_EQ(writer.SetAtomicReplace(true), MapGis::kSuccess);
+  EXPECT_EQ(writer.Create(L"", 1), MapGis::kCannotOpen);
+  EXPECT_EQ(writer.Create("not UTF-8 \xFF", 1), MapGis::kCannotOpen);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kCaller);
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "Create: the path is not UTF-8");
   EXPECT_EQ(folder.Read("readonly.WT"), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"folder.WT", "readonly.WT"}));
 #if defined(_WIN32)
