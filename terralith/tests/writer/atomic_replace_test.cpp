@@ -78,6 +78,9 @@ TEST(AtomicReplace, TheTargetStaysAsItWasUntilFlushPutsTheWholeNewFileInItsPlace
     Points(100, 3)(w);
   });
 
+#if !defined(_WIN32)
+  chmod(folder.NarrowPath("target.WT").c_str(), 0640);  // the new file takes the old one's permissions
+#endif
   MapGis_Writer writer;
   ASSERT_EQ(writer.SetAtomicReplace(true), MapGis::kSuccess);
   ASSERT_EQ(writer.Create(folder.Path("target.WT").c_str(), 1), MapGis::kSuccess);
@@ -95,6 +98,11 @@ TEST(AtomicReplace, TheTargetStaysAsItWasUntilFlushPutsTheWholeNewFileInItsPlace
   ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
   EXPECT_TRUE(SameBytes(folder.Read("target.WT"), first));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"target.WT"});
+#if !defined(_WIN32)
+  struct stat st;
+  ASSERT_EQ(stat(folder.NarrowPath("target.WT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 
   // A later Flush replaces the file again, from everything collected.
   HostGeometry unused({{0, 0}});
