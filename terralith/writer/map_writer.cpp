@@ -107,7 +107,11 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
     opened = terralith::writer::CheckTarget(*state_);
     if (opened == kSuccess) opened = terralith::writer::BeginReplacement(*state_);
   } else if (!state_->file.CreateForWriting(path)) {
-    tp::RecordSystemError(tp::DescribePath("cannot create", state_->path).c_str());
+    try {
+      tp::RecordSystemError(tp::DescribePath("cannot create", state_->path).c_str());
+    } catch (const std::bad_alloc&) {
+      tp::RecordError(ErrorCategory::kFileSystem, "Create: the file cannot be created");
+    }
     opened = kCannotOpen;
   }
   if (opened != kSuccess) {
