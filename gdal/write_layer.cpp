@@ -165,6 +165,7 @@ bool WriteLayer::OpenWriter() {
   if (failed_) return false;
   TakeCarried();
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
+  writer_->SetAtomicReplace(true);  // a failed or interrupted write keeps the file that was there
   MapGis::ClearLastError();
   MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind_));
   if (rc != MapGis::kSuccess) {
