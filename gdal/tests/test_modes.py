@@ -9,7 +9,7 @@ from xml.etree import ElementTree
 
 from osgeo import gdal, ogr
 
-from gis_support import MAP, TempFolderCase, features, run, sample
+from gis_support import COMMAND, MAP, TempFolderCase, features, run, sample
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -55,6 +55,21 @@ class Update(TempFolderCase):
         frame.iloc[:5].to_file(target, driver="MapGIS")
         self.assertEqual(len(geopandas.read_file(target)), 5)
         self.assertEqual(os.listdir(self.folder), ["roads.WL"])
+
+
+class SystemReasons(TempFolderCase):
+    def test_a_write_the_system_refuses_says_why(self):
+        blocker = self.path("file")
+        with open(blocker, "w") as f:
+            f.write("not a folder")
+        source = self.path("roads.gpkg")
+        run("ogr2ogr", "-f", "GPKG", source, sample("roads.WL"))
+        for program in [("ogr2ogr", "-f", "MapGIS", os.path.join(blocker, "roads.WL"), source),
+                        (COMMAND, "convert", source, os.path.join(blocker, "roads.WL"))]:
+            with self.subTest(program[0]):
+                status, _, err = run(*program, check=False)
+                self.assertNotEqual(status, 0)
+                self.assertIn("Not a directory", err)
 
 
 class Fields(unittest.TestCase):
