@@ -155,6 +155,21 @@ class FailedWrites(LossCase):
                 self.assertEqual(contents(target), before)
         self.assertEqual(sorted(os.listdir(self.folder)), ["p.WP", "roads.gpkg"])  # nothing set aside left
 
+    def test_a_write_that_fails_late_leaves_the_old_file_too(self):
+        target = self.path("p.WP")
+        shutil.copy(sample("parcels.WP"), target)
+        before = contents(target)
+
+        def small_disk():  # files stop growing at 20 kB, as on a full disk
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (20000, 20000))
+        done = subprocess.run(["ogr2ogr", "-f", "MapGIS", target, sample("parcels.WP"), "-where", '"编号" < 1050'],
+                              capture_output=True, text=True, preexec_fn=small_disk, timeout=300)
+        self.assertNotEqual(done.returncode, 0, done.stderr)
+        self.assertIn("p.WP was not written", done.stderr)
+        self.assertEqual(contents(target), before)
+        self.assertEqual(os.listdir(self.folder), ["p.WP"])
+
     def test_a_write_that_works_replaces_and_a_delete_deletes(self):
         target = self.path("p.WL")
         shutil.copy(sample("parcels.WP"), target)  # a polygon file under a line file's name
