@@ -160,7 +160,10 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
       }
       if (any && !staging.Publish(&reason)) any = false;
       if (!any && !reason.empty()) {
-        for (Outcome& o : outcomes) o.ok = false, o.reason = reason;
+        for (Outcome& o : outcomes) {
+          o.ok = false;
+          o.reason = reason;
+        }
       }
     }
   } else {
