@@ -284,8 +284,9 @@ GDALDataset* Dataset::Create(const char* name, int, int, int bands, GDALDataType
   dataset->scale_ = CSLFetchNameValueDef(options, "SCALE", "1000");
   dataset->scaleGiven_ = CSLFetchNameValue(options, "SCALE") != nullptr;
   dataset->fileKind_ = KindOfExtension(name);
-  if (EQUAL(CPLGetExtension(name), "wn")) {
-    CPLError(CE_Failure, CPLE_NotSupported, "%s: network files are read, not written", name);
+  if (EQUAL(CPLGetExtension(name), "wn") || EQUAL(CPLGetExtension(name), "mpj")) {
+    CPLError(CE_Failure, CPLE_NotSupported, "%s: %s files are read, not written", name,
+             EQUAL(CPLGetExtension(name), "wn") ? "network" : "project");
     return nullptr;
   }
   // A name without a MapGIS extension is a folder that takes one file per layer.

@@ -122,6 +122,13 @@ class ProjectFiles(TempFolderCase):
         self.assertEqual(dataset.GetLayerByName("parcels").GetSpatialRef().GetAuthorityCode(None), "2384")
         dataset = None
 
+    def test_projects_are_not_written(self):
+        target = self.path("out.MPJ")
+        status, _, err = run("ogr2ogr", "-f", "MapGIS", target, sample("roads.WL"), check=False)
+        self.assertNotEqual(status, 0)
+        self.assertIn("project files are read, not written", err)
+        self.assertFalse(os.path.exists(target))
+
     def test_a_missing_layer_is_left_out_with_a_warning(self):
         shutil.copytree(MAP, self.path("map"))
         os.remove(self.path("map/roads.WL"))
