@@ -7,6 +7,10 @@
 // Colours carry a meaningful top byte: the table's colours and everything the
 // button reports have top byte 0xFF; the automatic colour is 0xFF000000 (the
 // same word as Black); a colour from the colour dialog has top byte 0.
+//
+// Draw with PanelkitGdiColour(c) (<panelkit/gdi_colour.h>), never with the
+// word itself: GDI takes the top byte for palette flags, and Wine draws a
+// colour with top byte 0xFF as black.
 #pragma once
 
 #include <afxwin.h>
@@ -15,6 +19,7 @@
 #include <memory>
 
 #include <panelkit/export.h>
+#include <panelkit/gdi_colour.h>
 
 // Sent with wParam = a colour; lParam = the picker's control ID when the
 // picker sends them to its parent (0 from the popup to the picker).
