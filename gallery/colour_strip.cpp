@@ -19,6 +19,7 @@ void ColourStrip::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   for (int i = 0; i < count; ++i) {
     const int left = inside.left + inside.Width() * i / count;
     const int right = inside.left + inside.Width() * (i + 1) / count;
-    if (right > left) pDC->FillSolidRect(CRect(left, inside.top, right, inside.bottom), PanelkitGdiColour(colours[i]));
+    if (right <= left) continue;
+    pDC->FillSolidRect(CRect(left, inside.top, right, inside.bottom), PanelkitGdiColour(colours[i]));
   }
 }

@@ -18,7 +18,9 @@ class StripPicker : public CColourPicker {
   CWnd* strip = nullptr;
 
  protected:
-  LRESULT OnChange(WPARAM wParam, LPARAM lParam) { return Redrawn(CColourPicker::OnSelChange(wParam, lParam)); }
+  LRESULT OnChange(WPARAM wParam, LPARAM lParam) {
+    return Redrawn(CColourPicker::OnSelChange(wParam, lParam));
+  }
   LRESULT OnEndOK(WPARAM wParam, LPARAM lParam) { return Redrawn(CColourPicker::OnSelEndOK(wParam, lParam)); }
   LRESULT OnEndCancel(WPARAM wParam, LPARAM lParam) {
     return Redrawn(CColourPicker::OnSelEndCancel(wParam, lParam));
@@ -65,7 +67,8 @@ class ColourPickerSection : public GallerySection {
     const int stripTop = top + 22 + 8;
     m_stripLabel.Create(L"Both, as the host draws them", WS_CHILD | WS_VISIBLE | SS_LEFT,
                         CRect(area.left + 170, stripTop, area.right, stripTop + labelHeight), parent);
-    m_strip.Create(CRect(area.left + 170, stripTop + labelHeight + 2, area.right, stripTop + labelHeight + 22),
+    const int swatchTop = stripTop + labelHeight + 2;
+    m_strip.Create(CRect(area.left + 170, swatchTop, area.right, swatchTop + 20),
                    parent, [this] { return std::vector<COLORREF>{m_fill.GetColour(), m_text.GetColour()}; });
     m_fill.strip = &m_strip;
     m_text.strip = &m_strip;

@@ -32,7 +32,8 @@ BEGIN_MESSAGE_MAP(CPickerPopup, CWnd)
   ON_MESSAGE(WM_PRINTCLIENT, &CPickerPopup::OnPrintClient)
 END_MESSAGE_MAP()
 
-CPickerPopup::CPickerPopup() : m_pParent(NULL), m_pInput(NULL), m_nRunningHandlers(0), m_bDeletePending(false) {
+CPickerPopup::CPickerPopup()
+    : m_pParent(NULL), m_pInput(NULL), m_nRunningHandlers(0), m_bDeletePending(false) {
   m_WindowRect.SetRectEmpty();
   panelkit::CreateMessageFont(m_Font);
 }

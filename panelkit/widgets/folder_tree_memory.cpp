@@ -46,8 +46,8 @@ void FolderMarkMemory::Restore(FolderTree& tree, FolderItem item) {
     unsigned mark = tree.Mark(child);
     if (mark == kNoMark) continue;
     const std::wstring childPath = path + L"\\" + tree.Text(child);
-    auto found = std::find_if(marks_.begin(), marks_.end(),
-                              [&](const std::pair<std::wstring, unsigned>& m) { return m.first == childPath; });
+    const auto remembered = [&](const Entry& m) { return m.first == childPath; };
+    auto found = std::find_if(marks_.begin(), marks_.end(), remembered);
     if (found != marks_.end()) {
       mark = found->second;
       tree.SetMark(child, mark);
@@ -61,9 +61,9 @@ void FolderMarkMemory::Restore(FolderTree& tree, FolderItem item) {
 }
 
 void FolderMarkMemory::ForgetBelow(const std::wstring& path) {
-  marks_.erase(std::remove_if(marks_.begin(), marks_.end(),
-                              [&](const std::pair<std::wstring, unsigned>& m) { return IsBelow(m.first, path); }),
-               marks_.end());
+  marks_.erase(
+      std::remove_if(marks_.begin(), marks_.end(), [&](const Entry& m) { return IsBelow(m.first, path); }),
+      marks_.end());
 }
 
 void FolderMarkMemory::AddSelectedBelow(const std::wstring& path, std::vector<std::wstring>& paths) const {

@@ -46,7 +46,8 @@ class FolderMarkMemory {
   void RememberBelow(const FolderTree& tree, FolderItem item, const std::wstring& path);
 
   // Full path and mark, each folder after its parent, siblings in tree order.
-  std::vector<std::pair<std::wstring, unsigned>> marks_;
+  using Entry = std::pair<std::wstring, unsigned>;
+  std::vector<Entry> marks_;
 };
 
 }  // namespace panelkit

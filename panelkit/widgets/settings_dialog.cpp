@@ -92,7 +92,8 @@ CSettingsDialog::~CSettingsDialog() {
   // a window had no chance to delete itself.
   for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) {
     _PageInfo* pInfo = m_pages[i];
-    if (!pInfo->bViewClass || (pInfo->pWnd != NULL && DeletesItselfWithItsWindow(pInfo->pWnd))) delete pInfo->pWnd;
+    const bool neverDeletedItself = pInfo->pWnd != NULL && DeletesItselfWithItsWindow(pInfo->pWnd);
+    if (!pInfo->bViewClass || neverDeletedItself) delete pInfo->pWnd;
     delete pInfo;
   }
   m_pages.RemoveAll();

@@ -432,7 +432,8 @@ TEST_F(FolderTreeTest, TheParentHearsTheTreesNotificationsAndEveryMarkTheUserSet
   m_tree.SetImageList(&m_marks, TVSIL_STATE);
   HTREEITEM root = ShowFolders();
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(listener.heard, (std::vector<UINT>{TVN_ITEMEXPANDED})) << "the expansion, which the tree also took";
+  EXPECT_EQ(listener.heard, (std::vector<UINT>{TVN_ITEMEXPANDED}))
+      << "the expansion, which the tree also took";
   EXPECT_EQ(ChildTexts(root), (Strings{L"Alpha", L"Beta", L"Empty", L"Files", L"Shy"}));
 
   // A click on a mark: the mark (after its propagation), then the click.
@@ -443,7 +444,8 @@ TEST_F(FolderTreeTest, TheParentHearsTheTreesNotificationsAndEveryMarkTheUserSet
   EXPECT_EQ(listener.heard, (std::vector<UINT>{FOLDERTREE_MARKCHANGED, NM_CLICK}));
   EXPECT_EQ(listener.marks, (std::vector<std::pair<HTREEITEM, UINT>>{{beta, 3u}}));
   EXPECT_EQ(Mark(root), 2u);
-  EXPECT_EQ(m_tree.GetSelectedItem(), root) << "the mark's click moves no selection, whatever the parent answers";
+  EXPECT_EQ(m_tree.GetSelectedItem(), root)
+      << "the mark's click moves no selection, whatever the parent answers";
 
   // Space on the selected folder.
   listener.heard.clear();

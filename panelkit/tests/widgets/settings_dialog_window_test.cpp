@@ -387,7 +387,8 @@ TEST_F(SettingsDialogTest, ModalCancelEndsTheDialogWithoutTakingData) {
 TEST_F(SettingsDialogTest, ModalWithAParentEndsEveryWayAModalDialogEnds) {
   const auto press = [](int id) {
     return [id](HWND window) {
-      PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+      PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
     };
   };
   const struct {
@@ -421,7 +422,9 @@ TEST_F(SettingsDialogTest, ModalWithAParentEndsEveryWayAModalDialogEnds) {
       EXPECT_EQ(g_log.livePages, 2) << "the pages outlive DoModal";
     }
     EXPECT_EQ(owner, host().m_hWnd) << "the parent owns the modal dialog";
-    EXPECT_EQ(g_log.taken, way.result == IDOK ? std::vector<std::wstring>{L"typed"} : std::vector<std::wstring>{});
+    const std::vector<std::wstring> taken = way.result == IDOK ? std::vector<std::wstring>{L"typed"}
+                                                               : std::vector<std::wstring>{};
+    EXPECT_EQ(g_log.taken, taken);
     EXPECT_EQ(g_log.livePages, 0);
   }
 }
