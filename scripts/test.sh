@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh all
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
