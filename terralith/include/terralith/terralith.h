@@ -10,6 +10,7 @@
 #include "terralith/results.h"
 #include "terralith/errors.h"
 #include "terralith/records.h"
+#include "terralith/format.h"
 #include "terralith/geometry.h"
 #include "terralith/codepage.h"
 #include "terralith/reader.h"

@@ -75,6 +75,20 @@ TERRALITH_C(const char*) terralith_last_error_message(void);
 TERRALITH_C(int) terralith_last_error_system_code(void);
 TERRALITH_C(void) terralith_clear_last_error(void);
 
+/* ---- Telling MapGIS files apart (see <terralith/format.h>) ---- */
+
+/* What the first size bytes of a file are: one of the sorts below. 20 bytes
+ * (TERRALITH_IDENTIFY_BYTES) are enough for every sort; a vector file needs
+ * its whole head, whose kind code must be its signature's. kind (may be
+ * null) receives the vector file's kind code (0, 1, 2, 4, 7), else -1. */
+#define TERRALITH_FILE_UNKNOWN 0
+#define TERRALITH_FILE_VECTOR 1
+#define TERRALITH_FILE_PROJECT 2
+#define TERRALITH_FILE_LEGEND 3
+#define TERRALITH_FILE_COLOR_LIBRARY 4
+#define TERRALITH_IDENTIFY_BYTES 20
+TERRALITH_C(int) terralith_identify(const void* bytes, size_t size, int* kind);
+
 /* ---- Records, byte-packed as in the files ---- */
 
 #pragma pack(push, 1)

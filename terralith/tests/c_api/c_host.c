@@ -371,6 +371,26 @@ static void auxiliary_files(const char* output) {
   check(project == NULL, "no project for a missing file", 0);
 }
 
+/* Every sample is told by its first bytes; a text file is no MapGIS file. */
+static void identify_samples(const char* folder) {
+  static const char* names[4] = {"rivers.WL", "cities.WT", "landuse.WP", "stations.WB"};
+  static const int kinds[4] = {0, 1, 2, 7};
+  char path[1024];
+  unsigned char head[TERRALITH_IDENTIFY_BYTES];
+  int i, kind;
+  for (i = 0; i < 4; ++i) {
+    FILE* f = fopen(path_of(folder, names[i], path, sizeof path), "rb");
+    size_t got = f != NULL ? fread(head, 1, sizeof head, f) : 0;
+    if (f != NULL) fclose(f);
+    kind = -5;
+    check(terralith_identify(head, got, &kind) == TERRALITH_FILE_VECTOR, names[i], (long)got);
+    check(kind == kinds[i], "the kind Identify names", kind);
+  }
+  check(terralith_identify("WMAP`D2:", 8, &kind) == TERRALITH_FILE_PROJECT && kind == -1, "project signature",
+        kind);
+  check(terralith_identify("hello, world", 12, NULL) == TERRALITH_FILE_UNKNOWN, "plain text", 0);
+}
+
 static void conversions(void) {
   terralith_cmyk ink;
   terralith_rgb rgb;
@@ -413,6 +433,7 @@ int main(int argc, char** argv) {
   write_arc_topology(argv[2]);
   auxiliary_files(argv[2]);
   conversions();
+  identify_samples(argv[1]);
   remove(argv[2]);
   if (failures != 0) return 1;
   printf("c_host: all checks passed\n");
