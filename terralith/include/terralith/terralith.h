@@ -9,6 +9,7 @@
 #include "terralith/types.h"
 #include "terralith/results.h"
 #include "terralith/errors.h"
+#include "terralith/file_access.h"
 #include "terralith/records.h"
 #include "terralith/format.h"
 #include "terralith/geometry.h"
