@@ -7,6 +7,7 @@
 #include "cpl_vsi.h"
 #include "projection.h"
 #include "read_layer.h"
+#include "vsi_file_access.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {
@@ -60,7 +61,8 @@ bool EncodingOption(char** options, Encoding* encoding) {
 }  // namespace
 
 int Dataset::Identify(GDALOpenInfo* info) {
-  if (info->fpL == nullptr || STARTS_WITH(info->pszFilename, "/vsi")) return FALSE;
+  // Any of GDAL's file systems: the readers reach them through its virtual file functions.
+  if (info->fpL == nullptr) return FALSE;
   return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0;
 }
 
@@ -101,7 +103,7 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     MapGisLong rc = MapGis::kSuccess;
     std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, &rc);
     if (reader == nullptr) {
-      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", info->pszFilename, MapGis::ResultText(rc), LastReason());
       if (crs.srs != nullptr) crs.srs->Release();
       return nullptr;
     }

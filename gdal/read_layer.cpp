@@ -1,5 +1,7 @@
 #include "read_layer.h"
 
+#include "vsi_file_access.h"
+
 #include <algorithm>
 
 #include "terralith/geometry.h"
@@ -142,8 +144,8 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
     rc = MapGis::kSuccess;
   if (rc == MapGis::kDeleted) return Outcome::kDeleted;
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s", defn_->GetName(), index,
-             MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s%s", defn_->GetName(), index,
+             MapGis::ResultText(rc), LastReason());
     return Outcome::kFailed;
   }
 

@@ -7,6 +7,7 @@
 #include "terralith/codepage.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
+#include "vsi_file_access.h"
 
 namespace mapgis_ogr {
 namespace {
@@ -137,9 +138,14 @@ bool WriteLayer::Create(WriteKind kind) {
   if (extensionFollowsKind_) path_ += ExtensionOf(kind);
   extensionFollowsKind_ = false;
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
-  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
+  MapGisLong rc;
+  {
+    MapGis::FileAccessScope access(VsiFileAccess());  // any of GDAL's file systems
+    rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
+  }
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             LastReason());
     writer_.reset();
     failed_ = true;
     return false;
@@ -517,9 +523,12 @@ bool WriteLayer::Finish() {
   if (writer_ == nullptr) return false;
   bool ok = WriteValues();
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
+  // The reason is read before Close, which may record failures of its own.
+  const std::string reason = rc != MapGis::kSuccess ? LastReason() : "";
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             reason.c_str());
     failed_ = true;
     return false;
   }
