@@ -10,6 +10,7 @@
 #endif
 
 #include "terralith/codepage.h"
+#include "terralith/errors.h"
 #include "terralith/results.h"
 
 namespace example {
@@ -52,7 +53,9 @@ bool ParseCodePage(const char* program, const char* text, unsigned* codePage) {
 std::string Result(long code) {
   char number[32];
   snprintf(number, sizeof number, "result %ld: ", code);
-  return number + std::string(MapGis::ResultText(code));
+  // The reason the library recorded for the failure, beside what the code says.
+  const char* reason = MapGis::LastErrorMessage();
+  return number + std::string(MapGis::ResultText(code)) + (*reason != 0 ? std::string("; ") + reason : "");
 }
 
 }  // namespace example

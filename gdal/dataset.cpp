@@ -6,8 +6,8 @@
 #include "cpl_string.h"
 #include "cpl_vsi.h"
 #include "projection.h"
+#include "last_reason.h"
 #include "read_layer.h"
-#include "vsi_file_access.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {

@@ -1,9 +1,8 @@
 #include "read_layer.h"
 
-#include "vsi_file_access.h"
-
 #include <algorithm>
 
+#include "last_reason.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/results.h"

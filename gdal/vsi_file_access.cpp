@@ -116,9 +116,4 @@ const terralith_file_access kVsiAccess = {
 
 const terralith_file_access* VsiFileAccess() { return &kVsiAccess; }
 
-const char* LastReason() {
-  const char* message = MapGis::LastErrorMessage();
-  return *message != 0 ? CPLSPrintf(": %s", message) : "";
-}
-
 }  // namespace mapgis_ogr

@@ -7,15 +7,12 @@
 // as plain paths. The driver installs it for the calling thread around each
 // open and create (MapGis::FileAccessScope); the files keep it until closed.
 
+#include "last_reason.h"
 #include "terralith/file_access.h"
 
 namespace mapgis_ogr {
 
 const terralith_file_access* VsiFileAccess();
-
-// The library's reason for the last failure on this thread, for the driver's
-// messages: ": <reason>" when there is one, else "".
-const char* LastReason();
 
 }  // namespace mapgis_ogr
 

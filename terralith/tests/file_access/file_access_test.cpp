@@ -3,10 +3,18 @@
 // open stays with the file, and a failing table's reason reaches the host.
 #include <gtest/gtest.h>
 
+#include <errno.h>
 #include <stdio.h>
+#include <string.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "memory_file_access.h"
@@ -140,6 +148,62 @@ TEST(HostFileAccess, ATablesReasonForAFailedReadReachesTheHost) {
   EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
   EXPECT_STREQ(MapGis::LastErrorMessage(), "the server closed the connection");
 }
+
+#if !defined(_WIN32)
+// The system's table: what the system refuses reaches the host with the
+// system's own reason, as a file system error.
+TEST(SystemFileAccess, RefusalsCarryTheSystemsReason) {
+  struct Case {
+    std::string path;
+    bool create;
+    const char* expected;
+  };
+  std::vector<Case> cases = {
+      {"/nonexistent-folder/roads.WL", false, "cannot open '/nonexistent-folder/roads.WL': No such file or directory"},
+  };
+  // A place where creating a file is refused for want of permission: a
+  // folder without write access, or (root ignores file modes) a folder of
+  // the kernel's, where no one may create files.
+  TempFile probe("refused-probe");
+  std::string locked = probe.narrowPath() + ".locked";
+  std::string refused = geteuid() == 0 ? "/sys/terralith-refused.WL" : locked + "/roads.WL";
+  if (geteuid() != 0) {
+    mkdir(locked.c_str(), 0555);
+  }
+  const int fd = open(refused.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0 && errno == EACCES) {
+    cases.push_back({refused, true, "Permission denied"});
+  } else if (fd >= 0) {
+    close(fd);
+    unlink(refused.c_str());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    MapGis::ClearLastError();
+    if (c.create) {
+      MapGis::MapGis_Writer writer;
+      EXPECT_EQ(writer.Create(c.path.c_str(), MapGis::kLineFile), MapGis::kCannotOpen);
+    } else {
+      MapGis::MapGis_Reader reader;
+      EXPECT_EQ(reader.Open(c.path.c_str()), MapGis::kCannotOpen);
+    }
+    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+    EXPECT_NE(strstr(MapGis::LastErrorMessage(), c.expected), nullptr) << MapGis::LastErrorMessage();
+    EXPECT_NE(MapGis::LastErrorSystemCode(), 0);
+  }
+  rmdir(locked.c_str());
+
+  // A disk that is full: the write fails with the system's reason.
+  MapGis::MapGis_Writer writer;
+  ASSERT_EQ(writer.Create("/dev/full", MapGis::kLineFile), MapGis::kSuccess);
+  FillSample(writer, MapGis::kLineFile);
+  MapGis::ClearLastError();
+  EXPECT_NE(writer.Flush(), MapGis::kSuccess);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "cannot write '/dev/full': No space left on device");
+  EXPECT_EQ(MapGis::LastErrorSystemCode(), ENOSPC);
+}
+#endif
 
 }  // namespace
 }  // namespace terralith::testing
