@@ -4,6 +4,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -30,7 +33,14 @@ bool RemoveFile(const HostPath& path) { return _wremove(path.c_str()) == 0; }
 
 HostPath PathFromArgument(const char* argument) { return argument; }
 
-bool RemoveFile(const HostPath& path) { return remove(path.c_str()) == 0; }
+bool RemoveFile(const HostPath& path) {
+  // Only a plain file the host wrote goes: a device such as /dev/full, or a
+  // link, named as the target stays where it is.
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) return true;
+  return remove(path.c_str()) == 0;
+}
 
 #endif
 
