@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "terralith/codepage.h"
+#include "terralith/format.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
 #include "vsi_file_access.h"
@@ -251,19 +252,12 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
         int year, month, day, hour, minute, tz;
         float second;
         feature->GetFieldAsDateTime(i, &year, &month, &day, &hour, &minute, &second, &tz);
-        uint8_t bytes[10] = {0};
         if (f.type == OFTDate) {
-          int16_t y = static_cast<int16_t>(year);
-          memcpy(bytes, &y, 2);
-          bytes[2] = static_cast<uint8_t>(month);
-          bytes[3] = static_cast<uint8_t>(day);
-          AppendValue(record, bytes, 4);
+          const MapGis::DATE_STRUstruct stored = MapGis::EncodeDate({year, month, day});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         } else {
-          bytes[0] = static_cast<uint8_t>(hour);
-          bytes[1] = static_cast<uint8_t>(minute);
-          double s = second;
-          memcpy(bytes + 2, &s, sizeof s);
-          AppendValue(record, bytes, 10);
+          const MapGis::TIME_STRUstruct stored = MapGis::EncodeTime({hour, minute, second});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         }
         break;
       }
