@@ -218,7 +218,8 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
   try {
     if (w.copy.size() < spans) w.copy.resize(spans);
   } catch (const std::bad_alloc&) {
-    RecordError(MapGis::ErrorCategory::kMemory, "no memory for a read window of %zu bytes", spans);
+    RecordError(MapGis::ErrorCategory::kMemory, "no memory for a read window of %llu bytes",
+                static_cast<unsigned long long>(spans));
     return false;
   }
   if (!access_->read(file_, offset, w.copy.data(), spans)) return false;

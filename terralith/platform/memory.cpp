@@ -25,10 +25,11 @@ bool AllocationAllowed() {
 
 void RecordAllocationFailure(size_t count, size_t size) {
   if (size != 0 && count > SIZE_MAX / size) {
-    RecordError(MapGis::ErrorCategory::kMemory, "%zu items of %zu bytes are more than memory can address", count,
-                size);
+    RecordError(MapGis::ErrorCategory::kMemory, "%llu items of %llu bytes are more than memory can address",
+                static_cast<unsigned long long>(count), static_cast<unsigned long long>(size));
   } else {
-    RecordError(MapGis::ErrorCategory::kMemory, "no memory for %zu bytes", count * size);
+    RecordError(MapGis::ErrorCategory::kMemory, "no memory for %llu bytes",
+                static_cast<unsigned long long>(count * size));
   }
 }
 

@@ -334,10 +334,23 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
   EXPECT_EQ(before.size, 1000u);
 
   tp::File writer;
+#if defined(_WIN32)
+  // A reader holds its file share-read: no one may write it while it is
+  // open. The stamp then tells the file written in between from the one read.
+  EXPECT_FALSE(writer.OpenForUpdate(tmp.path()));
+  reader.Close();
+#endif
   ASSERT_TRUE(writer.OpenForUpdate(tmp.path()));
   const char more[] = "more";
   ASSERT_TRUE(writer.WriteAt(1000, more, 4));
   ASSERT_TRUE(writer.Sync());
+  tp::InjectFault(tp::FaultKind::kWrite, 1);
+  EXPECT_FALSE(writer.Sync());
+  tp::ClearFaults();
+#if defined(_WIN32)
+  writer.Close();
+  ASSERT_TRUE(reader.OpenForReading(tmp.path()));
+#endif
   tp::FileStamp after;
   ASSERT_TRUE(reader.Stamp(&after));
   EXPECT_NE(before, after);
@@ -346,7 +359,5 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
 
   tp::InjectFault(tp::FaultKind::kSeek, 1);
   EXPECT_FALSE(reader.Stamp(&after));
-  tp::InjectFault(tp::FaultKind::kWrite, 1);
-  EXPECT_FALSE(writer.Sync());
   tp::ClearFaults();
 }
