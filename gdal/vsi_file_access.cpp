@@ -106,10 +106,25 @@ void Close(void* file) {
   delete Of(file);
 }
 
+int Replace(void*, const char* from, const char* to) {
+  errno = 0;
+  if (VSIRename(from, to) == 0) return 1;
+  Record("cannot replace", to);
+  return 0;
+}
+
+int Remove(void*, const char* path) {
+  errno = 0;
+  if (VSIUnlink(path) == 0) return 1;
+  Record("cannot remove", path);
+  return 0;
+}
+
 // No stamp (a stat of a remote file is a request of its own: the size stands
 // for the stamp) and no maps.
 const terralith_file_access kVsiAccess = {
     TERRALITH_FILE_ACCESS_VERSION, 0, nullptr, Open, Read, Write, Size, Close, nullptr, Sync, nullptr, nullptr,
+    Replace, Remove,
 };
 
 }  // namespace

@@ -364,4 +364,42 @@ bool File::EndWriteBatch() {
   return ok;
 }
 
+namespace {
+
+const terralith_file_access* TableOr(const terralith_file_access* access) {
+  return access != nullptr ? access : MapGis::CurrentFileAccess();
+}
+
+bool Utf8Path(const wchar_t* path, std::string* utf8) {
+  if (path != nullptr && WidePathToUtf8(path, utf8)) return true;
+  RecordError(MapGis::ErrorCategory::kCaller, "the path is no text a file name can carry");
+  return false;
+}
+
+}  // namespace
+
+bool ReplaceFile(const terralith_file_access* access, const wchar_t* from, const wchar_t* to) {
+  access = TableOr(access);
+  std::string utf8From, utf8To;
+  if (!Utf8Path(from, &utf8From) || !Utf8Path(to, &utf8To)) return false;
+  if (access->replace == nullptr) {
+    RecordError(MapGis::ErrorCategory::kFileSystem, "cannot replace '%s': the file access cannot replace files",
+                utf8To.c_str());
+    return false;
+  }
+  return access->replace(access->context, utf8From.c_str(), utf8To.c_str()) != 0;
+}
+
+bool RemoveFile(const terralith_file_access* access, const wchar_t* path) {
+  access = TableOr(access);
+  std::string utf8;
+  if (!Utf8Path(path, &utf8)) return false;
+  if (access->remove == nullptr) {
+    RecordError(MapGis::ErrorCategory::kFileSystem, "cannot remove '%s': the file access cannot remove files",
+                utf8.c_str());
+    return false;
+  }
+  return access->remove(access->context, utf8.c_str()) != 0;
+}
+
 }  // namespace terralith::platform

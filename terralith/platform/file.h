@@ -111,6 +111,8 @@ class File {
    * others may read and write it at the same time. */
   bool OpenForUpdate(const wchar_t* path);
   bool IsOpen() const;
+  /* The table the open file took; null when closed. */
+  const terralith_file_access* Access() const { return access_; }
   /* Closes the file; writes still held are written first (a failure there
    * cannot be reported: end the batch first to learn of it). */
   void Close();
@@ -186,6 +188,13 @@ class File {
   std::vector<unsigned char> held_;
   int64_t heldStart_ = 0;      // file offset of held_[0]
 };
+
+/* Puts the file at from in the place of the one at to (neither open), or
+ * removes a file, through a table: the one the files were opened with
+ * (File::Access), or the one in force on this thread when null. False, with
+ * the reason recorded, when it fails or the table cannot do it. */
+bool ReplaceFile(const terralith_file_access* access, const wchar_t* from, const wchar_t* to);
+bool RemoveFile(const terralith_file_access* access, const wchar_t* path);
 
 }  // namespace terralith::platform
 

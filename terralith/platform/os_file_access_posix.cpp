@@ -162,8 +162,21 @@ int Map(void* file, int64_t offset, size_t length, terralith_file_view* view) {
 
 void Unmap(void*, const terralith_file_view* view) { ::munmap(view->base, view->bytes); }
 
+int Replace(void*, const char* from, const char* to) {
+  if (::rename(from, to) == 0) return 1;
+  RecordRefusal("cannot replace", to);
+  return 0;
+}
+
+int Remove(void*, const char* path) {
+  if (::unlink(path) == 0) return 1;
+  RecordRefusal("cannot remove", path);
+  return 0;
+}
+
 const terralith_file_access kOsAccess = {
     TERRALITH_FILE_ACCESS_VERSION, 0, nullptr, Open, Read, Write, Size, Close, Stamp, Sync, Map, Unmap,
+    Replace, Remove,
 };
 
 }  // namespace

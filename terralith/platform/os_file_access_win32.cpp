@@ -187,8 +187,31 @@ int Map(void* file, int64_t offset, size_t length, terralith_file_view* view) {
 
 void Unmap(void*, const terralith_file_view* view) { UnmapViewOfFile(view->base); }
 
+int Replace(void*, const char* from, const char* to) {
+  std::wstring wideFrom, wideTo;
+  if (!Utf8PathToWide(from, &wideFrom) || !Utf8PathToWide(to, &wideTo)) {
+    RecordRefusal("cannot replace", to, ERROR_INVALID_NAME);
+    return 0;
+  }
+  if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 1;
+  RecordRefusal("cannot replace", to, GetLastError());
+  return 0;
+}
+
+int Remove(void*, const char* path) {
+  std::wstring wide;
+  if (!Utf8PathToWide(path, &wide)) {
+    RecordRefusal("cannot remove", path, ERROR_INVALID_NAME);
+    return 0;
+  }
+  if (DeleteFileW(wide.c_str())) return 1;
+  RecordRefusal("cannot remove", path, GetLastError());
+  return 0;
+}
+
 const terralith_file_access kOsAccess = {
     TERRALITH_FILE_ACCESS_VERSION, 0, nullptr, Open, Read, Write, Size, Close, Stamp, Sync, Map, Unmap,
+    Replace, Remove,
 };
 
 }  // namespace

@@ -57,7 +57,8 @@ extern "C" {
 /* The library neither windows reads nor gathers writes: every read and write
  * that the library's code makes reaches the table as it was asked, one call
  * each (a tracer, a test harness). The library looks at the flags on every
- * transfer, so a table may change them while its files are open. */
+ * transfer, so a table may change them while its files are open (at a time
+ * when no other thread uses them). */
 #define TERRALITH_FILE_ACCESS_UNBUFFERED 1
 
 /* What tells one state of a file from another: its size, the time of its
@@ -117,6 +118,11 @@ typedef struct terralith_file_access {
    * file does not end it): TERRALITH_MAP_DONE, _UNAVAILABLE or _FAILED. */
   int(TERRALITH_FILE_CALL* map)(void* file, int64_t offset, size_t length, terralith_file_view* view);
   void(TERRALITH_FILE_CALL* unmap)(void* context, const terralith_file_view* view);
+  /* Optional. Puts the file at from in the place of the one at to (which
+   * may exist), in one step where the file system can; neither is open. */
+  int(TERRALITH_FILE_CALL* replace)(void* context, const char* from, const char* to);
+  /* Optional. Removes the file at path. */
+  int(TERRALITH_FILE_CALL* remove)(void* context, const char* path);
 } terralith_file_access;
 
 #ifdef __cplusplus
@@ -126,9 +132,9 @@ namespace MapGis {
 
 using FileAccess = terralith_file_access;
 
-/* The operating system's table (positioned reads and writes, stamps, sync
- * and mapping of the platform); it records the system's reason for every
- * refusal in the last error. */
+/* The operating system's table (positioned reads and writes, stamps, sync,
+ * mapping, replacing and removing files); it records the system's reason
+ * for every refusal in the last error. */
 TERRALITH_API const FileAccess* OsFileAccess();
 /* Installs the process default; null restores the operating system's.
  * Returns the one it replaces. */

@@ -31,6 +31,8 @@ class MemoryFileAccess {
     table_.sync = nullptr;
     table_.map = nullptr;
     table_.unmap = nullptr;
+    table_.replace = nullptr;
+    table_.remove = nullptr;
   }
   const terralith_file_access* table() const { return &table_; }
   void SetUnbuffered(bool on) { table_.flags = on ? TERRALITH_FILE_ACCESS_UNBUFFERED : 0; }

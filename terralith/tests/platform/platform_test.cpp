@@ -321,6 +321,25 @@ TEST(LastError, RecordsCategoryMessageAndTheSystemsReasonPerThread) {
   EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kNone);
 }
 
+// A finished file takes the place of the old one in one step; removing a
+// file that is not there says why.
+TEST(File, ReplaceTakesThePlaceOfTheOldFileAndRemoveSaysWhyItFails) {
+  TempFile target("replace-target.bin"), fresh("replace-fresh.bin");
+  target.Write(Counting(10));
+  fresh.Write(Counting(30));
+  ASSERT_TRUE(tp::ReplaceFile(nullptr, fresh.path(), target.path()));
+  EXPECT_EQ(target.Read(), Counting(30).data());
+  MapGis::ClearLastError();
+  EXPECT_FALSE(tp::RemoveFile(nullptr, fresh.path()));  // moved away
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_NE(strstr(MapGis::LastErrorMessage(), "cannot remove '"), nullptr) << MapGis::LastErrorMessage();
+  tp::File reader;
+  ASSERT_TRUE(reader.OpenForReading(target.path()));
+  EXPECT_EQ(reader.Access(), MapGis::CurrentFileAccess());
+  reader.Close();
+  EXPECT_TRUE(tp::RemoveFile(nullptr, target.path()));
+}
+
 // A stamp tells a changed file from an unchanged one; Sync reaches the disk.
 TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
   TempFile tmp("stamp.bin");

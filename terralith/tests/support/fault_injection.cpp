@@ -101,9 +101,19 @@ void Close(void* file) {
   delete Of(file);
 }
 
+// Replacing and removing files are no transfers: passed on as they are.
+const terralith_file_access* Inner() { return g_inner != nullptr ? g_inner : MapGis::OsFileAccess(); }
+
+int Replace(void*, const char* from, const char* to) {
+  return Inner()->replace != nullptr && Inner()->replace(Inner()->context, from, to);
+}
+
+int Remove(void*, const char* path) { return Inner()->remove != nullptr && Inner()->remove(Inner()->context, path); }
+
 // Not const: flags say "unbuffered" while a fault is armed.
 terralith_file_access g_table = {
     TERRALITH_FILE_ACCESS_VERSION, 0, nullptr, Open, Read, Write, Size, Close, Stamp, Sync, Map, Unmap,
+    Replace, Remove,
 };
 
 void Set(Countdown& c, unsigned nth) {
