@@ -378,7 +378,7 @@ bool Utf8Path(const wchar_t* path, std::string* utf8) {
 
 }  // namespace
 
-bool ReplaceFile(const terralith_file_access* access, const wchar_t* from, const wchar_t* to) {
+bool PutFileInPlace(const terralith_file_access* access, const wchar_t* from, const wchar_t* to) {
   access = TableOr(access);
   std::string utf8From, utf8To;
   if (!Utf8Path(from, &utf8From) || !Utf8Path(to, &utf8To)) return false;

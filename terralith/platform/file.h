@@ -193,7 +193,7 @@ class File {
  * removes a file, through a table: the one the files were opened with
  * (File::Access), or the one in force on this thread when null. False, with
  * the reason recorded, when it fails or the table cannot do it. */
-bool ReplaceFile(const terralith_file_access* access, const wchar_t* from, const wchar_t* to);
+bool PutFileInPlace(const terralith_file_access* access, const wchar_t* from, const wchar_t* to);
 bool RemoveFile(const terralith_file_access* access, const wchar_t* path);
 
 }  // namespace terralith::platform

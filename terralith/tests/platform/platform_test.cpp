@@ -327,7 +327,7 @@ TEST(File, ReplaceTakesThePlaceOfTheOldFileAndRemoveSaysWhyItFails) {
   TempFile target("replace-target.bin"), fresh("replace-fresh.bin");
   target.Write(Counting(10));
   fresh.Write(Counting(30));
-  ASSERT_TRUE(tp::ReplaceFile(nullptr, fresh.path(), target.path()));
+  ASSERT_TRUE(tp::PutFileInPlace(nullptr, fresh.path(), target.path()));
   EXPECT_EQ(target.Read(), Counting(30).data());
   MapGis::ClearLastError();
   EXPECT_FALSE(tp::RemoveFile(nullptr, fresh.path()));  // moved away
