@@ -6,38 +6,27 @@
 #include "cpl_string.h"
 #include "cpl_vsi.h"
 #include "projection.h"
-#include "failure_text.h"
+#include "last_reason.h"
 #include "project_layers.h"
 #include "read_layer.h"
 #include "set_aside.h"
 #include "terralith/codepage.h"
+#include "terralith/format.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
+#include "vsi_file_access.h"
 
 namespace mapgis_ogr {
 namespace {
 
-// The file kinds a head may name, with the signature that must go with each.
-struct KindSignature {
-  uint16_t kind;
-  char last;  // the eighth byte of "WMAP`D2?"
-};
-constexpr KindSignature kSignatures[] = {{0, '1'}, {1, '2'}, {2, '3'}, {4, '5'}, {7, '8'}};
-
 // The kind of a file whose head carries a matching signature, or -1.
 int KindOfHead(const GByte* head, int length) {
-  if (length < 20 || memcmp(head, "WMAP`D2", 7) != 0) return -1;
-  uint16_t kind = static_cast<uint16_t>(head[8] | (head[9] << 8));
-  for (const KindSignature& k : kSignatures) {
-    if (k.kind == kind && head[7] == static_cast<GByte>(k.last)) return kind;
-  }
-  return -1;
+  const MapGis::FileIdentity identity = MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0);
+  return identity.sort == MapGis::FileSort::kVector ? identity.kind : -1;
 }
 
 // True when a section the file's directory lists reaches past the file's
-// end: the file was cut short. Head: the directory's offset at byte 12 and
-// its entry count at 16; each 10-byte entry starts with the section's
-// offset and length.
+// end: the file was cut short.
 bool SectionsPastEnd(const char* path) {
   VSIStatBufL stat;
   VSILFILE* f = VSIFOpenL(path, "rb");
@@ -46,20 +35,16 @@ bool SectionsPastEnd(const char* path) {
     return false;
   }
   const auto size = static_cast<int64_t>(stat.st_size);
-  GByte head[20];
+  MapGis::MAPGIS_HEAD head;
   bool past = false;
-  if (VSIFReadL(head, 1, sizeof head, f) == sizeof head) {
-    int32_t at, count;
-    memcpy(&at, head + 12, 4);
-    memcpy(&count, head + 16, 4);
-    std::vector<GByte> entries(static_cast<size_t>(count > 0 && count <= 1024 ? count : 0) * 10);
-    if (!entries.empty() && at >= 0 && at <= 1024 && VSIFSeekL(f, at, SEEK_SET) == 0 &&
-        VSIFReadL(entries.data(), 1, entries.size(), f) == entries.size()) {
-      for (size_t k = 0; k + 10 <= entries.size() && !past; k += 10) {
-        int32_t offset, length;
-        memcpy(&offset, &entries[k], 4);
-        memcpy(&length, &entries[k + 4], 4);
-        past = length > 0 && offset >= 0 && static_cast<int64_t>(offset) + length > size;
+  if (VSIFReadL(&head, 1, sizeof head, f) == sizeof head && head.directoryCount > 0 &&
+      head.directoryCount <= 1024 && head.directoryOffset >= 0 && head.directoryOffset <= 1024) {
+    std::vector<MapGis::MAPGIS_Part> entries(static_cast<size_t>(head.directoryCount));
+    if (VSIFSeekL(f, head.directoryOffset, SEEK_SET) == 0 &&
+        VSIFReadL(entries.data(), sizeof entries[0], entries.size(), f) == entries.size()) {
+      for (const MapGis::MAPGIS_Part& e : entries) {
+        past = past || (e.sectionLength > 0 && e.sectionOffset >= 0 &&
+                        static_cast<int64_t>(e.sectionOffset) + e.sectionLength > size);
       }
     }
   }
@@ -67,8 +52,9 @@ bool SectionsPastEnd(const char* path) {
   return past;
 }
 
-// A project file's head: the vector signature with ':' as its eighth byte.
-bool IsProjectHead(const GByte* head, int length) { return length >= 8 && memcmp(head, "WMAP`D2:", 8) == 0; }
+bool IsProjectHead(const GByte* head, int length) {
+  return MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0).sort == MapGis::FileSort::kProject;
+}
 
 WriteKind KindOfExtension(const char* path) {
   const char* ext = CPLGetExtension(path);
@@ -101,7 +87,8 @@ bool EncodingOption(char** options, Encoding* encoding) {
 }  // namespace
 
 int Dataset::Identify(GDALOpenInfo* info) {
-  if (info->fpL == nullptr || STARTS_WITH(info->pszFilename, "/vsi")) return FALSE;
+  // Any of GDAL's file systems: the readers reach them through its virtual file functions.
+  if (info->fpL == nullptr) return FALSE;
   return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0 || IsProjectHead(info->pabyHeader, info->nHeaderBytes);
 }
 
@@ -143,9 +130,13 @@ bool Dataset::AddProject(const char* path, const OpenSettings& settings) {
   MapGis::MapGis_Prj project;
   MapGis::SetThreadCodePage(encoding_.codePage);
   MapGis::ClearLastError();
-  MapGisLong items = project.LoadProject(path);
+  MapGisLong items;
+  {
+    MapGis::FileAccessScope access(VsiFileAccess());  // any of GDAL's file systems
+    items = project.LoadProject(path);
+  }
   if (items < 0) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, FailureText(items).c_str());
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", path, MapGis::ResultText(items), LastReason());
     return false;
   }
   const std::string folder = CPLGetPath(path);
@@ -197,7 +188,7 @@ bool Dataset::AddFile(const char* path, int kind, const std::string& stem, const
     MapGisLong rc = MapGis::kSuccess;
     std::unique_ptr<FeatureSource> reader = OpenFeatureSource(path, role.first, &rc);
     if (reader == nullptr) {
-      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", path, MapGis::ResultText(rc));
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", path, MapGis::ResultText(rc), LastReason());
       if (crs.srs != nullptr) crs.srs->Release();
       return false;
     }

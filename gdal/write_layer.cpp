@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "cpl_string.h"
-#include "failure_text.h"
+#include "last_reason.h"
 #include "terralith/codepage.h"
+#include "terralith/format.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
+#include "vsi_file_access.h"
 
 namespace mapgis_ogr {
 namespace {
@@ -167,9 +169,14 @@ bool WriteLayer::OpenWriter() {
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
   writer_->SetAtomicReplace(true);  // a failed or interrupted write keeps the file that was there
   MapGis::ClearLastError();
-  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind_));
+  MapGisLong rc;
+  {
+    MapGis::FileAccessScope access(VsiFileAccess());  // any of GDAL's file systems
+    rc = writer_->Create(path_.c_str(), static_cast<int>(kind_));
+  }
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), FailureText(rc).c_str());
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             LastReason());
     writer_.reset();
     failed_ = true;
     return false;
@@ -196,7 +203,7 @@ void WriteLayer::TakeCarried() {
   }
   // A projected map keeps its source's scale, unless the user gave one.
   const char* scaleText = carried_.FetchNameValue("SCALE");
-  const bool projected = reinterpret_cast<const uint8_t*>(&options_.projection)[0] != 0;
+  const bool projected = MapGis::ReadProjectionParameters(options_.projection).type != 0;
   if (options_.scaleGiven || scaleText == nullptr || !projected) return;
   const double scale = CPLAtof(scaleText);
   if (!(scale >= 1.0 && scale <= 1e9)) return;
@@ -316,19 +323,12 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
         int year, month, day, hour, minute, tz;
         float second;
         feature->GetFieldAsDateTime(i, &year, &month, &day, &hour, &minute, &second, &tz);
-        uint8_t bytes[10] = {0};
         if (f.type == OFTDate) {
-          int16_t y = static_cast<int16_t>(year);
-          memcpy(bytes, &y, 2);
-          bytes[2] = static_cast<uint8_t>(month);
-          bytes[3] = static_cast<uint8_t>(day);
-          AppendValue(record, bytes, 4);
+          const MapGis::DATE_STRUstruct stored = MapGis::EncodeDate({year, month, day});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         } else {
-          bytes[0] = static_cast<uint8_t>(hour);
-          bytes[1] = static_cast<uint8_t>(minute);
-          double s = second;
-          memcpy(bytes + 2, &s, sizeof s);
-          AppendValue(record, bytes, 10);
+          const MapGis::TIME_STRUstruct stored = MapGis::EncodeTime({hour, minute, second});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         }
         break;
       }
@@ -625,9 +625,12 @@ bool WriteLayer::Finish() {
   CPLErrorSetState(lastType, lastNumber, lastMessage.c_str());
   MapGis::ClearLastError();
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
+  // The reason is read before Close, which may record failures of its own.
+  const std::string reason = rc != MapGis::kSuccess ? LastReason() : "";
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), FailureText(rc).c_str());
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             reason.c_str());
     failed_ = true;
     return false;
   }

@@ -135,15 +135,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
 
   GDALDatasetH target = into != nullptr ? *into : nullptr;
   std::unique_ptr<Staging> staging;
-  if (into == nullptr) {
-    staging = std::make_unique<Staging>(c.destination);
-    if (!staging->ok(&outcome.reason)) {
-      GDALVectorTranslateOptionsFree(options);
-      GDALClose(source);
-      CPLPopErrorHandler();
-      return outcome;
-    }
-  }
+  if (into == nullptr) staging = std::make_unique<Staging>(c.destination);
   const std::string written = staging != nullptr ? staging->path() : c.destination;
   const int layersBefore = target != nullptr ? GDALDatasetGetLayerCount(target) : 0;
   std::string unreadable;  // why what was written does not read back

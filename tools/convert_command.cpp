@@ -12,7 +12,7 @@
 #include "conversion.h"
 #include "cpl_string.h"
 #include "gdal.h"
-#include "failure_text.h"
+#include "last_reason.h"
 #include "mapgis_files.h"
 #include "progress_meter.h"
 #include "project_layers.h"
@@ -87,7 +87,8 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
   MapGis::ClearLastError();
   MapGisLong items = project.LoadProject(r.source.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), mapgis_ogr::FailureText(items).c_str());
+    fprintf(stderr, "terralith: %s: %s%s\n", r.source.c_str(), MapGis::ResultText(items),
+            mapgis_ogr::LastReason());
     return false;
   }
   std::error_code error;
@@ -140,9 +141,7 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
     // each next layer tries to make it again.
     Staging staging(destination);
     std::string reason;
-    if (!staging.ok(&reason)) {
-      for (Outcome& o : outcomes) o.reason = reason;
-    } else {
+    {
       GDALDatasetH dataset = nullptr;
       for (int i = 0; i < n; ++i) {
         plan.conversions[i].destination = staging.path();

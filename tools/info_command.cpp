@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cpl_conv.h"
-#include "failure_text.h"
+#include "last_reason.h"
 #include "mapgis_files.h"
 #include "project_layers.h"
 #include "projection.h"
@@ -121,7 +121,7 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding, bool sto
   MapGis::ClearLastError();
   MapGisLong rc = reader.Open(path.c_str());
   if (rc != MapGis::kSuccess) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::FailureText(rc).c_str());
+    fprintf(stderr, "terralith: %s: %s%s\n", path.c_str(), MapGis::ResultText(rc), mapgis_ogr::LastReason());
     return false;
   }
   const int kind = reader.GetShapeType();
@@ -159,7 +159,7 @@ bool PrintProject(const std::string& path, const Encoding& encoding, bool stored
   MapGis::ClearLastError();
   MapGisLong items = project.LoadProject(path.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), mapgis_ogr::FailureText(items).c_str());
+    fprintf(stderr, "terralith: %s: %s%s\n", path.c_str(), MapGis::ResultText(items), mapgis_ogr::LastReason());
     return false;
   }
   printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));

@@ -1,7 +1,6 @@
 #include "staging.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 #include <filesystem>
 #include <vector>
@@ -10,32 +9,36 @@ namespace terralith_cli {
 
 namespace fs = std::filesystem;
 
-Staging::Staging(const std::string& destination) : destination_(destination) {
-  fs::path target = fs::absolute(destination);
+Staging::Staging(const std::string& destination) : target_(destination), path_(destination) {
   std::error_code error;
+  existed_ = fs::exists(fs::symlink_status(destination, error));
+  if (fs::is_symlink(fs::symlink_status(destination, error))) {
+    fs::path linked = fs::canonical(destination, error);
+    if (!error) target_ = linked.string();
+  }
+  const fs::file_status status = fs::status(target_, error);
+  if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) return;
+  const fs::path target = fs::absolute(target_, error);
   fs::create_directories(target.parent_path(), error);
   std::string pattern = (target.parent_path() / ".terralith-XXXXXX").string();
-  if (error || mkdtemp(pattern.data()) == nullptr) {
-    error_ = "the folder " + target.parent_path().string() + " cannot take files: " +
-             (error ? error.message() : std::string(strerror(errno)));
-    return;
-  }
+  if (error || mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;
   path_ = (fs::path(folder_) / target.filename()).string();
 }
 
 Staging::~Staging() {
   std::error_code error;
-  if (!folder_.empty()) fs::remove_all(folder_, error);
-}
-
-bool Staging::ok(std::string* reason) const {
-  if (!error_.empty()) *reason = error_;
-  return error_.empty();
+  if (!folder_.empty()) {
+    fs::remove_all(folder_, error);
+  } else if (!published_ && !existed_) {
+    fs::remove_all(path_, error);
+  }
 }
 
 bool Staging::Publish(std::string* reason) {
-  const fs::path parent = fs::absolute(destination_).parent_path();
+  published_ = true;
+  if (folder_.empty()) return true;
+  const fs::path parent = fs::absolute(target_).parent_path();
   std::error_code error;
   std::vector<fs::path> files;
   for (fs::recursive_directory_iterator it(folder_, error), end; it != end && !error; it.increment(error)) {

@@ -296,6 +296,18 @@ class FailedConversionsLeaveNothing(LossCase):
         self.assertEqual(contents(old), b'{"type": "FeatureCollection", "features": []}')
         self.assertEqual(sorted(os.listdir(self.folder)), ["broken.WP", "old.geojson"])
 
+    def test_a_destination_that_links_to_a_file_keeps_its_link(self):
+        os.mkdir(self.path("real"))
+        real = self.path("real/roads.geojson")
+        with open(real, "w") as f:
+            f.write('{"type": "FeatureCollection", "features": []}')
+        link = self.path("roads.geojson")
+        os.symlink(real, link)
+        run(COMMAND, "convert", sample("roads.WL"), link)
+        self.assertTrue(os.path.islink(link))
+        self.assertEqual(count_of(real), 200)
+        self.assertEqual(sorted(os.listdir(self.path("real"))), ["roads.geojson"])
+
     def test_a_project_into_one_geopackage_keeps_the_layers_that_converted(self):
         shutil.copytree(os.path.dirname(sample("map.MPJ")), self.path("map"))
         self.cut(self.path("map/roads.WL"), 0.5, "map/roads.WL")
