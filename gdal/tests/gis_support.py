@@ -2,6 +2,7 @@
 comparing OGR features."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -45,6 +46,13 @@ class TempFolderCase(unittest.TestCase):
 
     def path(self, name):
         return os.path.join(self.folder, name)
+
+    def project_without(self, layer):
+        """A copy of the sample map whose project lists a layer file that is
+        missing; returns the project's path."""
+        shutil.copytree(MAP, self.path("map"))
+        os.remove(self.path(os.path.join("map", layer)))
+        return self.path("map/map.MPJ")
 
 
 def features(path, layer=0):

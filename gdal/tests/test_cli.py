@@ -94,9 +94,7 @@ class Usage(TempFolderCase):
         self.assertFalse(os.path.exists(target))
 
     def test_a_missing_project_layer_fails_info(self):
-        shutil.copytree(MAP, self.path("map"))
-        os.remove(self.path("map/roads.WL"))
-        status, out, err = run(COMMAND, "info", self.path("map/map.MPJ"), check=False)
+        status, out, err = run(COMMAND, "info", self.project_without("roads.WL"), check=False)
         self.assertEqual(status, 1)
         self.assertIn("lines    roads.WL", out)
         self.assertIn("layer roads.WL is missing", err)

@@ -9,7 +9,7 @@ from xml.etree import ElementTree
 
 from osgeo import gdal, ogr
 
-from gis_support import COMMAND, MAP, TempFolderCase, features, run, sample
+from gis_support import COMMAND, TempFolderCase, features, run, sample
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -130,9 +130,7 @@ class ProjectFiles(TempFolderCase):
         self.assertFalse(os.path.exists(target))
 
     def test_a_missing_layer_is_left_out_with_a_warning(self):
-        shutil.copytree(MAP, self.path("map"))
-        os.remove(self.path("map/roads.WL"))
-        _, out, err = run("ogrinfo", "-ro", self.path("map/map.MPJ"))
+        _, out, err = run("ogrinfo", "-ro", self.project_without("roads.WL"))
         self.assertIn("layer roads.WL is left out", err)
         self.assertNotIn("roads", out.replace(self.folder, ""))
         self.assertIn("3: villages (None)", out)
