@@ -125,6 +125,11 @@ class File {
   bool Size(uint64_t* size);
   /* The stamp of the open file as the system tells it now (not cached). */
   bool Stamp(FileStamp* stamp);
+  /* True once a read of a file opened for reading found its stamp other than
+   * at opening: someone changed the file while it was open. From then on
+   * every read fails, so that nothing of the changed file is mixed with what
+   * was read before. */
+  bool ChangedSinceOpen() const { return changed_; }
   /* Writes what is held and asks the system to put the file's contents on
    * stable storage (fsync, FlushFileBuffers); false when either failed. */
   bool Sync();
@@ -166,6 +171,9 @@ class File {
   bool Open(const wchar_t* path, int mode);
   bool Unbuffered() const { return (access_->flags & TERRALITH_FILE_ACCESS_UNBUFFERED) != 0; }
   bool ReadBuffered(int64_t offset, void* buffer, size_t length);
+  /* The table's read, followed on a file opened for reading by a look at
+   * its stamp. */
+  bool ReadChecked(int64_t offset, void* buffer, size_t length);
   bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
   bool FillWindow(Window& w, int64_t offset, size_t length);
   void DropWindows();
@@ -178,7 +186,9 @@ class File {
   void* file_ = nullptr;       // what its open returned; null when closed
   std::string path_;           // UTF-8, for the messages the engine records itself
   bool readOnly_ = false;      // a file opened for reading does not change under us,
-  uint64_t readOnlySize_ = 0;  // so the windows learn its size once
+  uint64_t readOnlySize_ = 0;  // so the windows learn its size once, and every read
+  FileStamp openStamp_;        // from it checks that its stamp is still this
+  bool changed_ = false;       // a read found another stamp
   ReadWindows layout_;
   std::vector<Window> windows_;
   uint64_t clock_ = 0;

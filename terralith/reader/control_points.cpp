@@ -8,7 +8,7 @@ MapGisLong ControlPoints::Get(VectorFile& file, int i, MapGis::MAPGIS_Tic_Info* 
   const MapGis::MAPGIS_Tic_Stru& locator = file.ticLocator();
   if (i < 0 || i >= locator.ticCount) return MapGis::kOutOfRange;
   if (!points_.loaded()) {
-    MapGisLong loaded = points_.Load(file, kDataSection, locator.ticOffset, locator.ticCount);
+    MapGisLong loaded = points_.Load(file, kDataSection, locator.ticOffset, locator.ticCount, "control points");
     if (loaded != MapGis::kSuccess) return loaded;
   }
   const MapGis::MAPGIS_Tic_Info* point = points_.At(i);

@@ -2,8 +2,47 @@
 #include "reader/feature_store.h"
 
 #include "reader/arc_reading.h"
+#include "terralith/errors.h"
 
 namespace terralith::reader {
+
+MapGisLong FeatureStore::ReadGeomInfo() {
+  if (recordsLoaded_) return MapGis::kSuccess;
+  if (damagedRecords_ != MapGis::kSuccess) return damagedRecords_;
+  if (!file_.HasHead()) return MapGis::kOutOfRange;
+  MapGisLong loaded = LoadRecordArrays();
+  if (loaded != MapGis::kSuccess) {
+    ReleaseRecordArrays();
+    if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kDamagedFile) damagedRecords_ = loaded;
+    return loaded;
+  }
+  recordsLoaded_ = true;
+  return MapGis::kSuccess;
+}
+
+void FeatureStore::ReleaseRecordArrays() {
+  recordsLoaded_ = false;
+  points_.Clear();
+  lines_.Clear();
+  polygons_.Clear();
+}
+
+MapGisLong FeatureStore::LoadOwnRecords(uint16_t kind) {
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  switch (kind) {
+    case MapGis::kPointFile:
+      return points_.Load(file_, kRecordSection, 0, counts.featureRecords, "point records");
+    case MapGis::kLineFile:
+      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "line records");
+    case MapGis::kPolygonFile: {
+      MapGisLong loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
+      if (loaded != MapGis::kSuccess) return loaded;
+      return polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords, "polygon records");
+    }
+    default:
+      return MapGis::kNoTable;
+  }
+}
 
 MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {
   // Network files have no notes: the points of a network are built from nodes.
@@ -32,7 +71,7 @@ MapGisLong FeatureStore::ReadPolygon(int i, const AssemblyRules& rules, MapGis::
   const MapGis::MAPGIS_RegInfo* polygon = nullptr;
   MapGisLong found = StoredFeature(polygons_, i, &polygon);
   if (found != MapGis::kSuccess) return found;
-  return AssemblePolygon(file_, *this, rules, *polygon, rec, geom, scratch_);
+  return AssemblePolygon(file_, *this, rules, i, *polygon, rec, geom, scratch_);
 }
 
 MapGisLong FeatureStore::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,

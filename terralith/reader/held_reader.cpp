@@ -43,7 +43,7 @@ void HeldReader::Close() {
 }
 
 void HeldReader::ReleaseTables() {
-  ClearGeomBuffer();
+  ForgetRecordArrays();
   controlPoints_.Clear();
   topology_.Clear();
   notes_.Clear();
@@ -111,7 +111,7 @@ MapGisLong HeldReader::GetTopoInfo(int n, MapGis::MAPGIS_Topology* topo) {
   int32_t records = file_.counts().featureRecords;
   if (n < 0 || n >= records) return MapGis::kOutOfRange;
   if (!topology_.loaded()) {
-    MapGisLong loaded = topology_.Load(file_, kTopologySection, 0, records);
+    MapGisLong loaded = topology_.Load(file_, kTopologySection, 0, records, "topology records");
     if (loaded != MapGis::kSuccess) return loaded;
   }
   const MapGis::MAPGIS_Topology* record = topology_.At(n);

@@ -11,7 +11,8 @@
  * Where the two readers differ, it follows its policy (reader_policies.h).
  * Each record array, table and buffer is loaded the first time a call needs
  * it and kept until Close (or ClearGeomBuffer, ClearAttrBuffer); a failed
- * load leaves nothing marked as loaded, so the next call tries again. */
+ * load leaves nothing marked as loaded, so the next call tries again (but
+ * see FeatureStore on record arrays the file cannot hold). */
 
 #include <stdint.h>
 #include <wchar.h>
@@ -55,8 +56,8 @@ class HeldReader final : public FeatureStore {
   MapGisLong GetTopoInfo(int n, MapGis::MAPGIS_Topology* topo);
 
   // ---- features ----
-  MapGisLong ReadGeomInfo() override;
-  void ClearGeomBuffer();
+  /* Lets go of the record arrays; a failure to load them is still remembered. */
+  void ClearGeomBuffer() { ReleaseRecordArrays(); }
   MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
@@ -103,6 +104,8 @@ class HeldReader final : public FeatureStore {
  private:
   MapGisLong TakeValue(int r, int f);
   uint16_t FeatureKind() const override { return kind_; }
+  MapGisLong LoadRecordArrays() override;
+  void ReleaseRecordArrays() override;
   /* Takes the kind and the first attribute table from a head just read. */
   void AdoptHead();
   void ReleaseTables();

@@ -53,7 +53,8 @@ MapGisLong HeldReader::CheckAttributeTable() {
 MapGisLong HeldReader::ReadRecordAll() {
   if (!table_.loaded()) return MapGis::kNoTable;
   if (records_.loaded()) return MapGis::kSuccess;
-  return records_.Load(file_, table_.section(), table_.recordsOffset(), table_.recordsBytes());
+  return records_.Load(file_, table_.section(), table_.recordsOffset(), table_.recordsBytes(),
+                       "bytes of attribute records");
 }
 
 MapGisLong HeldReader::GetCurrentRecord() {

@@ -8,53 +8,26 @@
 
 namespace terralith::reader {
 
-MapGisLong HeldReader::ReadGeomInfo() {
-  if (recordsLoaded_) return MapGis::kSuccess;
-  if (!file_.HasHead()) return MapGis::kOutOfRange;
-  const MapGis::MAPGIS_Element& counts = file_.counts();
-  MapGisLong loaded = MapGis::kSuccess;
-  switch (kind_) {
-    case MapGis::kPointFile:
-      loaded = points_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      break;
-    case MapGis::kLineFile:
-      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      break;
-    case MapGis::kPolygonFile:
-      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      if (loaded == MapGis::kSuccess) {
-        loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
-      }
-      break;
-    case MapGis::kNetworkFile:
-      loaded = LoadNodes();
-      if (loaded == MapGis::kSuccess) loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      break;
-    default:
-      return MapGis::kNoTable;  // a table file has no features
-  }
-  if (loaded != MapGis::kSuccess) {
-    ClearGeomBuffer();
-    return loaded;
-  }
-  recordsLoaded_ = true;
-  return MapGis::kSuccess;
+MapGisLong HeldReader::LoadRecordArrays() {
+  if (kind_ != MapGis::kNetworkFile) return LoadOwnRecords(kind_);  // a table file has none: -9980
+  MapGisLong loaded = LoadNodes();
+  if (loaded != MapGis::kSuccess) return loaded;
+  return lines_.Load(file_, kRecordSection, 0, file_.counts().featureRecords, "arc records");
 }
 
 MapGisLong HeldReader::LoadNodes() {
   int32_t records = file_.counts().nodeRecords;
-  if (policy_.nodes == NodeRecords::kServedOneByOne) return nodes_.Load(file_, kNodeSection, 0, records);
+  if (policy_.nodes == NodeRecords::kServedOneByOne) {
+    return nodes_.Load(file_, kNodeSection, 0, records, "node records");
+  }
   RecordTable<MapGis::MAPGIS_NetPntInfo> nodes;
-  MapGisLong loaded = nodes.Load(file_, kNodeSection, 0, records);
+  MapGisLong loaded = nodes.Load(file_, kNodeSection, 0, records, "node records");
   if (loaded != MapGis::kSuccess) return loaded;
   return BuildPointsOfNodes(file_, nodes, &points_);
 }
 
-void HeldReader::ClearGeomBuffer() {
-  recordsLoaded_ = false;
-  points_.Clear();
-  lines_.Clear();
-  polygons_.Clear();
+void HeldReader::ReleaseRecordArrays() {
+  FeatureStore::ReleaseRecordArrays();
   nodes_.Clear();
 }
 

@@ -29,10 +29,7 @@ void PlainReader::Close() {
 }
 
 void PlainReader::ReleaseTables() {
-  recordsLoaded_ = false;
-  points_.Clear();
-  lines_.Clear();
-  polygons_.Clear();
+  ForgetRecordArrays();
   controlPoints_.Clear();
   labels_.Clear();
   notes_.Clear();
@@ -70,7 +67,7 @@ MapGisLong PlainReader::GetPolyLab(int i, MapGis::MAPGIS_RegExt* label) {
     return MapGis::kOutOfRange;
   }
   if (!labels_.loaded()) {
-    MapGisLong loaded = labels_.Load(file_, kRecordSection, 0, file_.counts().featureRecords);
+    MapGisLong loaded = labels_.Load(file_, kRecordSection, 0, file_.counts().featureRecords, "labels");
     if (loaded != MapGis::kSuccess) return loaded;
   }
   const MapGis::MAPGIS_RegExt* entry = labels_.At(i);
@@ -79,35 +76,9 @@ MapGisLong PlainReader::GetPolyLab(int i, MapGis::MAPGIS_RegExt* label) {
   return MapGis::kSuccess;
 }
 
-MapGisLong PlainReader::ReadGeomInfo() {
-  if (recordsLoaded_) return MapGis::kSuccess;
-  if (!file_.HasHead()) return MapGis::kOutOfRange;
-  const MapGis::MAPGIS_Element& counts = file_.counts();
-  MapGisLong loaded = MapGis::kSuccess;
-  switch (file_.kind()) {
-    case MapGis::kPointFile:
-      loaded = points_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      break;
-    case MapGis::kLineFile:
-      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      break;
-    case MapGis::kPolygonFile:
-      loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords);
-      if (loaded == MapGis::kSuccess) {
-        loaded = polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords);
-      }
-      break;
-    default:
-      break;  // a table file has no records to load
-  }
-  if (loaded != MapGis::kSuccess) {
-    points_.Clear();
-    lines_.Clear();
-    polygons_.Clear();
-    return loaded;
-  }
-  recordsLoaded_ = true;
-  return MapGis::kSuccess;
+// A table file has no records to load.
+MapGisLong PlainReader::LoadRecordArrays() {
+  return file_.kind() == MapGis::kTableFile ? MapGis::kSuccess : LoadOwnRecords(file_.kind());
 }
 
 MapGisLong PlainReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {

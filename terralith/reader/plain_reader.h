@@ -39,7 +39,6 @@ class PlainReader final : public FeatureStore {
   MapGisLong GetPolyLab(int i, MapGis::MAPGIS_RegExt* label);
 
   // ---- features ----
-  MapGisLong ReadGeomInfo() override;
   MapGisLong ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom);
   MapGisLong ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom);
@@ -68,6 +67,7 @@ class PlainReader final : public FeatureStore {
  private:
   MapGisLong TakeValue(int r, int f);
   uint16_t FeatureKind() const override { return file_.kind(); }
+  MapGisLong LoadRecordArrays() override;
   void ReleaseTables();
 
   RecordTable<MapGis::MAPGIS_RegExt> labels_;

@@ -4,6 +4,7 @@
 // file whenever a value of another record is asked for.
 #include "platform/memory.h"
 #include "reader/plain_reader.h"
+#include "reader/read_errors.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -18,7 +19,8 @@ MapGisLong PlainReader::ReadFieldInfo() {
   // The table checked the record length against its section.
   if (!platform::TryResize(recordBuffer_, static_cast<size_t>(table_.recordLength()))) {
     table_.Clear();
-    return MapGis::kOutOfMemory;
+    return NoMemory(MapGis::kOutOfMemory, "no memory for an attribute record of %lld bytes",
+                    static_cast<long long>(table_.recordLength()));
   }
   currentRecord_ = -1;
   return MapGis::kSuccess;
@@ -45,12 +47,13 @@ MapGisLong PlainReader::GetFieldIndex(const wchar_t* name) const { return table_
 // next value read tries the file again.
 MapGisLong PlainReader::ReadCurrentRecord() {
   int64_t offset = 0;
-  if (currentRecord_ < 0 || !table_.RecordOffset(static_cast<int64_t>(currentRecord_) + 1, &offset) ||
-      file_.Read(table_.section(), offset, recordBuffer_.data(), table_.recordLength()) != MapGis::kSuccess) {
+  if (currentRecord_ < 0 || !table_.RecordOffset(static_cast<int64_t>(currentRecord_) + 1, &offset)) {
     currentRecord_ = -1;
     return MapGis::kOutOfRange;
   }
-  return MapGis::kSuccess;
+  MapGisLong read = file_.Read(table_.section(), offset, recordBuffer_.data(), table_.recordLength());
+  if (read != MapGis::kSuccess) currentRecord_ = -1;
+  return read;
 }
 
 MapGisLong PlainReader::TakeValue(int r, int f) {

@@ -46,9 +46,18 @@ enum class CountScope {
 
 /* Both walk whole files, so their reads are served from large windows onto
  * the file, few and small enough for a 32-bit process's address space. The
- * buffered reader reads each window with one read; the in-memory reader maps
+ * buffered reader reads each window with one read. The in-memory reader maps
  * its windows, and maps the record arrays and tables it holds rather than
- * copying them (reading them where the file cannot be mapped). */
+ * copying them, only where the system keeps an open file from changing: on
+ * Windows the readers share the file for reading only, so nobody can write
+ * or shrink it while it is open. Elsewhere another process may truncate a
+ * mapped file, and touching its lost pages kills the host (SIGBUS); there
+ * the in-memory reader reads into memory of its own, as the buffered one. */
+#if defined(_WIN32)
+constexpr bool kOpenFilesCannotChange = true;
+#else
+constexpr bool kOpenFilesCannotChange = false;
+#endif
 constexpr size_t kHeldWindowBytes = sizeof(void*) >= 8 ? size_t{16} << 20 : size_t{4} << 20;
 constexpr platform::ReadWindows kReadWindows{4, size_t{1} << 20, /*mapped*/ false};
 constexpr platform::ReadWindows kMappedWindows{4, kHeldWindowBytes, /*mapped*/ true};
@@ -76,12 +85,14 @@ constexpr HeldReaderPolicy kFastReaderPolicy{
     AssemblyRules{MapGis::kPartRing, /*skipsDeletedArcs*/ true},
 };
 
-/* The in-memory reader: windows and held records mapped; nodes served one by
+/* The in-memory reader: windows and held records mapped (where open files
+ * cannot change; read otherwise); nodes served one by
  * one; the shape type; counts of any kind; a network file's table is its
  * nodes', fixed; polygons as the buffered reader assembles them. */
 constexpr HeldReaderPolicy kMemReaderPolicy{
-    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true, kMappedWindows,
-              /*mapsHeldRecords*/ true},
+    OpenRules{/*acceptsNetwork*/ true, /*keepsFileOnBadHead*/ true,
+              kOpenFilesCannotChange ? kMappedWindows : kReadWindows,
+              /*mapsHeldRecords*/ kOpenFilesCannotChange},
     NodeRecords::kServedOneByOne,
     ShapeAnswer::kShapeType,
     CountScope::kAnyKind,

@@ -37,7 +37,9 @@ class ValueBuffer {
     }
     size_t needed = static_cast<size_t>(width) + 1;
     if (bytes_.size() < needed && !Grow(needed)) return MapGis::kOutOfMemory;
-    memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
+    // A zero-width field of a record of no bytes has no bytes to copy (and
+    // record may then be null, which memcpy must never see).
+    if (width > 0) memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
     bytes_[static_cast<size_t>(width)] = '\0';
     width_ = static_cast<size_t>(width);
     held_ = true;
