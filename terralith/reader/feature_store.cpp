@@ -1,19 +1,25 @@
 // The feature reads that the plain and the held reader share.
 #include "reader/feature_store.h"
 
+#include <stdio.h>
+
 #include "reader/arc_reading.h"
+#include "reader/read_errors.h"
 #include "terralith/errors.h"
 
 namespace terralith::reader {
 
 MapGisLong FeatureStore::ReadGeomInfo() {
   if (recordsLoaded_) return MapGis::kSuccess;
-  if (damagedRecords_ != MapGis::kSuccess) return damagedRecords_;
+  if (damagedRecords_ != MapGis::kSuccess) return Damaged(damagedRecords_, "%s", damagedReason_);
   if (!file_.HasHead()) return MapGis::kOutOfRange;
   MapGisLong loaded = LoadRecordArrays();
   if (loaded != MapGis::kSuccess) {
     ReleaseRecordArrays();
-    if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kDamagedFile) damagedRecords_ = loaded;
+    if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kDamagedFile) {
+      damagedRecords_ = loaded;
+      snprintf(damagedReason_, sizeof damagedReason_, "%s", MapGis::LastErrorMessage());
+    }
     return loaded;
   }
   recordsLoaded_ = true;

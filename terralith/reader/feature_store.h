@@ -82,6 +82,7 @@ class FeatureStore : public ArcSource {
   VectorFile file_;
   bool recordsLoaded_ = false;
   MapGisLong damagedRecords_ = MapGis::kSuccess;  // the code of a load the file cannot satisfy
+  char damagedReason_[256] = {0};                 // and why, recorded again with every answer
   RecordTable<MapGis::MAPGIS_PntInfo> points_;
   RecordTable<MapGis::MAPGIS_LineInfo> lines_;
   RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
