@@ -10,29 +10,37 @@
 
 namespace terralith::reader {
 
+/* Records a failure of the category with a printf-style message; returns code. */
+MapGisLong RecordFailure(MapGis::ErrorCategory category, MapGisLong code, const char* format, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 3, 4)))
+#endif
+    ;
+
 /* What the file holds does not fit: a count, an offset or a length that the
  * file or its section cannot hold, a list that names what is not there. */
-MapGisLong Damaged(MapGisLong code, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
+template <typename... Values>
+MapGisLong Damaged(MapGisLong code, const char* format, Values... values) {
+  return RecordFailure(MapGis::ErrorCategory::kDamagedFile, code, format, values...);
+}
 
 /* Memory for what the file justifies could not be had. */
-MapGisLong NoMemory(MapGisLong code, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
+template <typename... Values>
+MapGisLong NoMemory(MapGisLong code, const char* format, Values... values) {
+  return RecordFailure(MapGis::ErrorCategory::kMemory, code, format, values...);
+}
 
 /* A read or size query the system refused. The file seam records the
- * system's own reason where it has one; this records the reader's words only
- * where it has not, so that the precise reason is never hidden. */
-MapGisLong FileSystemFailure(MapGisLong code, const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 2, 3)))
-#endif
-    ;
+ * system's own reason where it has one (with the system's error number);
+ * the reader's words are recorded only where it has not, so that the
+ * precise reason is never hidden. */
+template <typename... Values>
+MapGisLong FileSystemFailure(MapGisLong code, const char* format, Values... values) {
+  if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kFileSystem && MapGis::LastErrorSystemCode() != 0) {
+    return code;
+  }
+  return RecordFailure(MapGis::ErrorCategory::kFileSystem, code, format, values...);
+}
 
 }  // namespace terralith::reader
 

@@ -116,13 +116,6 @@ void ExpectOriginalOrDamaged(Read read, int arc, int* failures, const std::strin
 
 template <typename Reader>
 class ChangingFile : public ::testing::Test {};
-using AllReaders = ::testing::Types<MapGis::MapGis_Reader, MapGis::MapGis_FastReader, MapGis::MapGis_MemReader>;
-struct AllReaderNames {
-  template <typename T>
-  static std::string GetName(int i) {
-    return i == 0 ? "Reader" : i == 1 ? "FastReader" : "MemReader";
-  }
-};
 TYPED_TEST_SUITE(ChangingFile, AllReaders, AllReaderNames);
 
 TYPED_TEST(ChangingFile, ReadsOnlyTheFileItOpenedOrFailsAsDamaged) {

@@ -22,13 +22,6 @@ namespace {
 
 template <typename Reader>
 class HostileSizes : public ::testing::Test {};
-using AllReaders = ::testing::Types<MapGis::MapGis_Reader, MapGis::MapGis_FastReader, MapGis::MapGis_MemReader>;
-struct AllReaderNames {
-  template <typename T>
-  static std::string GetName(int i) {
-    return i == 0 ? "Reader" : i == 1 ? "FastReader" : "MemReader";
-  }
-};
 TYPED_TEST_SUITE(HostileSizes, AllReaders, AllReaderNames);
 
 void ExpectDamaged(MapGisLong result, MapGisLong code, const std::string& what) {
