@@ -1,14 +1,16 @@
 """ogrinfo reading a MapGIS file that another program truncates meanwhile
-reports the damage, and does not die of a signal (a reader that maps the file would
-die of SIGBUS when its pages vanish)."""
+reports the damage, and does not die of a signal (a reader that maps the file
+would die of SIGBUS when its pages vanish); a file that declares more records
+than it holds is an error at its first feature."""
 
 import os
+import struct
 import subprocess
 import unittest
 
 from osgeo import ogr
 
-from gis_support import TempFolderCase
+from gis_support import TempFolderCase, run
 
 LINES = 120
 POINTS = 3000  # 48 kB of coordinates a line: the file outgrows the reader's windows
@@ -46,6 +48,26 @@ class TruncatedUnderOgrinfo(TempFolderCase):
         # up of whatever the shortened file holds.
         self.assertIn(b"the file is damaged", err)
         self.assertNotIn(b"LINESTRING (1190000", rest)
+
+
+class ImpossibleRecordCount(TempFolderCase):
+    def test_a_count_the_file_cannot_hold_is_an_error_at_the_first_feature(self):
+        path = self.path("lying.WT")
+        dataset = ogr.GetDriverByName("MapGIS").CreateDataSource(path)
+        layer = dataset.CreateLayer("lying", geom_type=ogr.wkbPoint)
+        feature = ogr.Feature(layer.GetLayerDefn())
+        feature.SetGeometry(ogr.CreateGeometryFromWkt("POINT (1 2)"))
+        layer.CreateFeature(feature)
+        dataset = None
+        # The element counts lie at 260: the point records' count second.
+        with open(path, "r+b") as f:
+            f.seek(264)
+            f.write(struct.pack("<i", 2**31 - 1))
+
+        status, out, err = run("ogrinfo", "-al", path, check=False)
+        self.assertEqual(status, 0, err)
+        self.assertIn("feature 0 cannot be read", err)
+        self.assertNotIn("OGRFeature(lying):0", out)
 
 
 if __name__ == "__main__":

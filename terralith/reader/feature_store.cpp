@@ -2,6 +2,7 @@
 #include "reader/feature_store.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "reader/arc_reading.h"
 #include "reader/read_errors.h"
@@ -11,7 +12,16 @@ namespace terralith::reader {
 
 MapGisLong FeatureStore::ReadGeomInfo() {
   if (recordsLoaded_) return MapGis::kSuccess;
-  if (damagedRecords_ != MapGis::kSuccess) return Damaged(damagedRecords_, "%s", damagedReason_);
+  if (damagedRecords_ != MapGis::kSuccess) {
+    // Hosts that walk every index of a file that lies about its count come
+    // here once per index: record the reason again only where it is not
+    // still the last error.
+    if (MapGis::LastErrorCategory() != MapGis::ErrorCategory::kDamagedFile ||
+        strcmp(MapGis::LastErrorMessage(), damagedReason_) != 0) {
+      Damaged(damagedRecords_, "%s", damagedReason_);
+    }
+    return damagedRecords_;
+  }
   if (!file_.HasHead()) return MapGis::kOutOfRange;
   MapGisLong loaded = LoadRecordArrays();
   if (loaded != MapGis::kSuccess) {
