@@ -1,4 +1,4 @@
-// The feature reads that the plain and the held reader share.
+// The feature reads that go through the file and its record arrays alone.
 #include "reader/feature_store.h"
 
 #include <stdio.h>

@@ -1,12 +1,12 @@
 #ifndef TERRALITH_READER_FEATURE_STORE_H
 #define TERRALITH_READER_FEATURE_STORE_H
 
-/* What the plain reader and the held reader share about a file's features:
- * the open file, its record arrays, control points and note texts, and the
- * reads that go through them whatever else a reader holds. Each reader says
- * which record arrays its files have beyond those of point, line and polygon
- * files (LoadRecordArrays) and which kind the file reads as (FeatureKind:
- * the held reader can read a polygon file as its arcs).
+/* The part of the reader engine (reader_engine.h) that the feature reads go
+ * through: the open file, its record arrays, control points and note texts,
+ * and the reads that go through them whatever else the engine holds. The
+ * engine says which record arrays its files have beyond those of point, line
+ * and polygon files (LoadRecordArrays) and which kind the file reads as
+ * (FeatureKind: a polygon file can be read as its arcs).
  *
  * A load of the record arrays that failed because the file cannot hold
  * them (a damaged file, or one that changed while open) is remembered until

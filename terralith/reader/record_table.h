@@ -73,6 +73,11 @@ class RecordTable {
     return MapGis::kSuccess;
   }
 
+  /* Load, unless the table is loaded already. */
+  MapGisLong LoadOnce(VectorFile& file, int section, int64_t offset, int64_t count, const char* what) {
+    return loaded_ ? MapGis::kSuccess : Load(file, section, offset, count, what);
+  }
+
   /* Takes records built in memory (from other records of the file) as the
    * loaded table. */
   void Adopt(std::vector<Record>&& records) {
@@ -107,6 +112,16 @@ class RecordTable {
   size_t size_ = 0;
   bool loaded_ = false;
 };
+
+/* Record i of a table copied into out (when not null); -9983 when i lies
+ * outside what was loaded. */
+template <typename Record>
+MapGisLong CopyRecord(const RecordTable<Record>& table, int64_t i, Record* out) {
+  const Record* record = table.At(i);
+  if (record == nullptr) return MapGis::kOutOfRange;
+  if (out != nullptr) *out = *record;
+  return MapGis::kSuccess;
+}
 
 /* True when i names a feature of an array of recordCount records (record 0,
  * which describes no feature, included in the count). */

@@ -1,21 +1,22 @@
-// The held reader's feature operations. Each checks that it fits the file's
-// kind and that the index names a feature (feature i is record i + 1), loads
-// the record arrays on first use, and hands the rest to the shared steps.
+// The engine's feature operations. Each checks that it fits the file's kind
+// and that the index names a feature (feature i is record i + 1), loads the
+// record arrays on first use, and hands the rest to the shared steps.
 #include "reader/feature_geometry.h"
-#include "reader/held_reader.h"
+#include "reader/reader_engine.h"
 #include "reader/network_nodes.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
 
-MapGisLong HeldReader::LoadRecordArrays() {
-  if (kind_ != MapGis::kNetworkFile) return LoadOwnRecords(kind_);  // a table file has none: -9980
+MapGisLong ReaderEngine::LoadRecordArrays() {
+  if (kind_ == MapGis::kTableFile) return policy_.geometryOfTable;  // it has no feature records
+  if (kind_ != MapGis::kNetworkFile) return LoadOwnRecords(kind_);
   MapGisLong loaded = LoadNodes();
   if (loaded != MapGis::kSuccess) return loaded;
   return lines_.Load(file_, kRecordSection, 0, file_.counts().featureRecords, "arc records");
 }
 
-MapGisLong HeldReader::LoadNodes() {
+MapGisLong ReaderEngine::LoadNodes() {
   int32_t records = file_.counts().nodeRecords;
   if (policy_.nodes == NodeRecords::kServedOneByOne) {
     return nodes_.Load(file_, kNodeSection, 0, records, "node records");
@@ -26,12 +27,12 @@ MapGisLong HeldReader::LoadNodes() {
   return BuildPointsOfNodes(file_, nodes, &points_);
 }
 
-void HeldReader::ReleaseRecordArrays() {
+void ReaderEngine::ReleaseRecordArrays() {
   FeatureStore::ReleaseRecordArrays();
   nodes_.Clear();
 }
 
-MapGisLong HeldReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
+MapGisLong ReaderEngine::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
   bool nodesAsPoints = policy_.nodes == NodeRecords::kBuiltIntoPoints && IsKind(MapGis::kNetworkFile);
   if (!IsKind(MapGis::kPointFile) && !nodesAsPoints) return MapGis::kOutOfRange;
   const MapGis::MAPGIS_Element& counts = file_.counts();
@@ -42,7 +43,7 @@ MapGisLong HeldReader::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis:
   return HandOutPoint(*point, rec, geom);
 }
 
-MapGisLong HeldReader::ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
+MapGisLong ReaderEngine::ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
   if (policy_.nodes != NodeRecords::kServedOneByOne || !IsKind(MapGis::kNetworkFile) ||
       !IsFeature(i, file_.counts().nodeRecords)) {
     return MapGis::kOutOfRange;
@@ -61,17 +62,17 @@ MapGisLong HeldReader::ReadNetPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapG
   return FillPointGeometry(geom, node->x, node->y);
 }
 
-MapGisLong HeldReader::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
+MapGisLong ReaderEngine::ReadArcInfo(int i, MapGis::MAPGIS_LineInfo* rec, MapGis::Geometry* geom) {
   bool hasArcs = IsKind(MapGis::kLineFile) || IsKind(MapGis::kPolygonFile) || IsKind(MapGis::kNetworkFile);
   if (!hasArcs) return MapGis::kOutOfRange;
-  return ReadLine(i, LineReads::kAllAtOnce, rec, geom);
+  return ReadLine(i, policy_.lines, rec, geom);
 }
 
-MapGisLong HeldReader::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
+MapGisLong ReaderEngine::ReadPolygonInfo(int i, MapGis::MAPGIS_RegInfo* rec, MapGis::Geometry* geom) {
   return ReadPolygon(i, policy_.polygons, rec, geom);
 }
 
-void HeldReader::ReadAsPolyArc() {
+void ReaderEngine::ReadAsPolyArc() {
   if (kind_ == MapGis::kPointFile) return;
   kind_ = MapGis::kLineFile;
   // The arcs' table from now on; a table of another kind loaded before is let
