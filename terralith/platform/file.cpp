@@ -240,20 +240,26 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
 // be had fails the read, as a failed read would, without taking the file
 // for changed.
 bool File::ReadChecked(int64_t offset, void* buffer, size_t length) {
-  if (changed_) return false;
+  if (changed_) return RefuseChanged();
   const bool read = access_->read(file_, offset, buffer, length) != 0;
   if (!readOnly_) return read;
   FileStamp now;
   if (!Stamp(&now)) return false;
   if (now != openStamp_) {
     changed_ = true;
-    RecordError(MapGis::ErrorCategory::kDamagedFile, "'%s' changed while it was open", path_.c_str());
+    return RefuseChanged();
   }
-  return read && !changed_;
+  return read;
+}
+
+bool File::RefuseChanged() const {
+  RecordError(MapGis::ErrorCategory::kDamagedFile, "'%s' changed while it was open", path_.c_str());
+  return false;
 }
 
 bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
-  if (!IsOpen() || offset < 0 || changed_) return false;
+  if (!IsOpen() || offset < 0) return false;
+  if (changed_) return RefuseChanged();
   if (Unbuffered()) {
     if (!held_.empty()) WriteHeld();
     return ReadChecked(offset, buffer, length);
@@ -262,7 +268,11 @@ bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
 }
 
 size_t File::ReadItems(int64_t offset, void* buffer, size_t itemBytes, size_t count) {
-  if (!IsOpen() || offset < 0 || itemBytes == 0 || count > SIZE_MAX / itemBytes || changed_) return 0;
+  if (!IsOpen() || offset < 0 || itemBytes == 0 || count > SIZE_MAX / itemBytes) return 0;
+  if (changed_) {
+    RefuseChanged();
+    return 0;
+  }
   unsigned char* out = static_cast<unsigned char*>(buffer);
   if (Unbuffered()) {
     // One transfer per item, as the caller would make them one by one.
@@ -319,7 +329,11 @@ bool File::ReadBuffered(int64_t offset, void* buffer, size_t length) {
 }
 
 MapResult File::MapAt(int64_t offset, size_t length, MappedBytes* out) {
-  if (!IsOpen() || offset < 0 || changed_) return MapResult::kFailed;
+  if (!IsOpen() || offset < 0) return MapResult::kFailed;
+  if (changed_) {
+    RefuseChanged();
+    return MapResult::kFailed;
+  }
   if (!readOnly_ || access_->map == nullptr) return MapResult::kUnavailable;
   const uint64_t at = static_cast<uint64_t>(offset);
   if (at > readOnlySize_ || length > readOnlySize_ - at) {

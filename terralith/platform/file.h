@@ -125,17 +125,17 @@ class File {
   bool Size(uint64_t* size);
   /* The stamp of the open file as the system tells it now (not cached). */
   bool Stamp(FileStamp* stamp);
-  /* True once a read of a file opened for reading found its stamp other than
-   * at opening: someone changed the file while it was open. From then on
-   * every read fails, so that nothing of the changed file is mixed with what
-   * was read before. */
-  bool ChangedSinceOpen() const { return changed_; }
   /* Writes what is held and asks the system to put the file's contents on
    * stable storage (fsync, FlushFileBuffers); false when either failed. */
   bool Sync();
 
   /* Reads exactly length bytes at offset; a negative offset, a short read or
-   * an error gives false (the buffer's contents are then unspecified). */
+   * an error gives false (the buffer's contents are then unspecified). A
+   * file opened for reading whose stamp, looked at after every read from
+   * the table, is no longer the one it had at opening has been changed by
+   * someone while it was open: that read and every later one fail (the last
+   * error: a damaged file), so that nothing of the changed file is mixed
+   * with what was read before. */
   bool ReadAt(int64_t offset, void* buffer, size_t length);
   /* Reads count items of itemBytes each, back to back from offset, as count
    * reads of one item each (so the test hook sees every one, in order), with
@@ -174,6 +174,8 @@ class File {
   /* The table's read, followed on a file opened for reading by a look at
    * its stamp. */
   bool ReadChecked(int64_t offset, void* buffer, size_t length);
+  /* Records that the file changed while open; false. */
+  bool RefuseChanged() const;
   bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
   bool FillWindow(Window& w, int64_t offset, size_t length);
   void DropWindows();

@@ -30,15 +30,13 @@ MapGisLong NoMemory(MapGisLong code, const char* format, Values... values) {
   return RecordFailure(MapGis::ErrorCategory::kMemory, code, format, values...);
 }
 
-/* A read or size query the system refused. The file seam records the
- * system's own reason where it has one (with the system's error number);
- * the reader's words are recorded only where it has not, so that the
- * precise reason is never hidden. */
+/* A read, open or size query that the file access refused. The file access
+ * records its own reason (the system's, or that of a host's table) on every
+ * failure; the reader's words are recorded only where nothing was, so that
+ * the precise reason is never hidden. */
 template <typename... Values>
 MapGisLong FileSystemFailure(MapGisLong code, const char* format, Values... values) {
-  if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kFileSystem && MapGis::LastErrorSystemCode() != 0) {
-    return code;
-  }
+  if (MapGis::LastErrorCategory() != MapGis::ErrorCategory::kNone) return code;
   return RecordFailure(MapGis::ErrorCategory::kFileSystem, code, format, values...);
 }
 

@@ -118,8 +118,9 @@ MapGisLong VectorFile::Read(int section, int64_t offset, void* buffer, int64_t l
   return ReadFailure(start, length);
 }
 
+// The file access recorded why (the system's reason, a file that ends early
+// or changed while it was open) where it knew.
 MapGisLong VectorFile::ReadFailure(int64_t fileOffset, int64_t length) {
-  if (file_.ChangedSinceOpen()) return Damaged(MapGis::kOutOfRange, "the file changed while it was open");
   return FileSystemFailure(MapGis::kOutOfRange, "cannot read %lld bytes at offset %lld of the file",
                            static_cast<long long>(length), static_cast<long long>(fileOffset));
 }
