@@ -244,9 +244,13 @@ GIntBig ReadLayer::GetFeatureCount(int force) {
   if (deleted_ < 0) {
     // The head counts deleted records too; their status bytes are in the
     // record arrays the reader holds, so counting them reads no geometry.
+    // A record that cannot be read at all (record arrays the file cannot
+    // hold) ends the count: every later one fails alike.
     deleted_ = 0;
     for (int i = 0; i < count_; ++i) {
-      if (ReadRecordOnly(i) == MapGis::kDeleted) ++deleted_;
+      MapGisLong rc = ReadRecordOnly(i);
+      if (rc == MapGis::kDeleted) ++deleted_;
+      if (rc == MapGis::kOutOfRange || rc == MapGis::kOutOfMemory) break;
     }
   }
   return count_ - deleted_;

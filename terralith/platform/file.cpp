@@ -40,6 +40,8 @@ File& File::operator=(File&& other) noexcept {
     path_ = std::move(other.path_);
     readOnly_ = std::exchange(other.readOnly_, false);
     readOnlySize_ = std::exchange(other.readOnlySize_, 0);
+    openStamp_ = other.openStamp_;
+    changed_ = std::exchange(other.changed_, false);
     layout_ = other.layout_;
     windows_ = std::move(other.windows_);  // the mapped runs move with their windows
     other.windows_.clear();
@@ -76,11 +78,12 @@ bool File::Open(const wchar_t* path, int mode) {
 
 bool File::OpenForReading(const wchar_t* path) {
   if (!Open(path, TERRALITH_OPEN_READ)) return false;
-  if (!access_->size(file_, &readOnlySize_)) {
+  if (!access_->size(file_, &readOnlySize_) || !Stamp(&openStamp_)) {
     Close();
     return false;
   }
   readOnly_ = true;
+  changed_ = false;
   return true;
 }
 
@@ -101,6 +104,8 @@ void File::Close() {
   std::string().swap(path_);
   readOnly_ = false;
   readOnlySize_ = 0;
+  openStamp_ = FileStamp();
+  changed_ = false;
   batching_ = false;
   heldFailed_ = false;
   std::vector<unsigned char>().swap(held_);
@@ -222,30 +227,59 @@ bool File::FillWindow(Window& w, int64_t offset, size_t length) {
                 static_cast<unsigned long long>(spans));
     return false;
   }
-  if (!access_->read(file_, offset, w.copy.data(), spans)) return false;
+  if (!ReadChecked(offset, w.copy.data(), spans)) return false;
   w.start = offset;
   w.fill = spans;
   return true;
 }
 
+// A file opened for reading is assumed not to change while it is open (its
+// size is learned once); its stamp after every read from the table tells
+// when someone changed it all the same. A read in progress while the file
+// changed may have mixed both states, so it fails too. A stamp that cannot
+// be had fails the read, as a failed read would, without taking the file
+// for changed.
+bool File::ReadChecked(int64_t offset, void* buffer, size_t length) {
+  if (changed_) return RefuseChanged();
+  const bool read = access_->read(file_, offset, buffer, length) != 0;
+  if (!readOnly_) return read;
+  FileStamp now;
+  if (!Stamp(&now)) return false;
+  if (now != openStamp_) {
+    changed_ = true;
+    return RefuseChanged();
+  }
+  return read;
+}
+
+bool File::RefuseChanged() const {
+  RecordError(MapGis::ErrorCategory::kDamagedFile, "'%s' changed while it was open", path_.c_str());
+  return false;
+}
+
 bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
   if (!IsOpen() || offset < 0) return false;
+  if (changed_) return RefuseChanged();
   if (Unbuffered()) {
     if (!held_.empty()) WriteHeld();
-    return access_->read(file_, offset, buffer, length) != 0;
+    return ReadChecked(offset, buffer, length);
   }
   return ReadBuffered(offset, buffer, length);
 }
 
 size_t File::ReadItems(int64_t offset, void* buffer, size_t itemBytes, size_t count) {
   if (!IsOpen() || offset < 0 || itemBytes == 0 || count > SIZE_MAX / itemBytes) return 0;
+  if (changed_) {
+    RefuseChanged();
+    return 0;
+  }
   unsigned char* out = static_cast<unsigned char*>(buffer);
   if (Unbuffered()) {
     // One transfer per item, as the caller would make them one by one.
     if (!held_.empty()) WriteHeld();
     size_t done = 0;
     while (done < count &&
-           access_->read(file_, offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
+           ReadChecked(offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
       ++done;
     }
     return done;
@@ -269,15 +303,15 @@ bool File::ReadBuffered(int64_t offset, void* buffer, size_t length) {
   // Large reads go straight to the file (and every read, in the benchmark
   // build that measures what the windows save).
 #if defined(TERRALITH_UNBUFFERED_READS)
-  return access_->read(file_, offset, buffer, length) != 0;
+  return ReadChecked(offset, buffer, length);
 #endif
-  if (length >= layout_.bytes / 2) return access_->read(file_, offset, buffer, length) != 0;
+  if (length >= layout_.bytes / 2) return ReadChecked(offset, buffer, length);
 
   if (windows_.empty()) {
     try {
       windows_.resize(static_cast<size_t>(layout_.count));
     } catch (const std::bad_alloc&) {
-      return access_->read(file_, offset, buffer, length) != 0;
+      return ReadChecked(offset, buffer, length);
     }
   }
   Window* victim = &windows_[0];
@@ -296,6 +330,10 @@ bool File::ReadBuffered(int64_t offset, void* buffer, size_t length) {
 
 MapResult File::MapAt(int64_t offset, size_t length, MappedBytes* out) {
   if (!IsOpen() || offset < 0) return MapResult::kFailed;
+  if (changed_) {
+    RefuseChanged();
+    return MapResult::kFailed;
+  }
   if (!readOnly_ || access_->map == nullptr) return MapResult::kUnavailable;
   const uint64_t at = static_cast<uint64_t>(offset);
   if (at > readOnlySize_ || length > readOnlySize_ - at) {

@@ -130,7 +130,12 @@ class File {
   bool Sync();
 
   /* Reads exactly length bytes at offset; a negative offset, a short read or
-   * an error gives false (the buffer's contents are then unspecified). */
+   * an error gives false (the buffer's contents are then unspecified). A
+   * file opened for reading whose stamp, looked at after every read from
+   * the table, is no longer the one it had at opening has been changed by
+   * someone while it was open: that read and every later one fail (the last
+   * error: a damaged file), so that nothing of the changed file is mixed
+   * with what was read before. */
   bool ReadAt(int64_t offset, void* buffer, size_t length);
   /* Reads count items of itemBytes each, back to back from offset, as count
    * reads of one item each (so the test hook sees every one, in order), with
@@ -166,6 +171,11 @@ class File {
   bool Open(const wchar_t* path, int mode);
   bool Unbuffered() const { return (access_->flags & TERRALITH_FILE_ACCESS_UNBUFFERED) != 0; }
   bool ReadBuffered(int64_t offset, void* buffer, size_t length);
+  /* The table's read, followed on a file opened for reading by a look at
+   * its stamp. */
+  bool ReadChecked(int64_t offset, void* buffer, size_t length);
+  /* Records that the file changed while open; false. */
+  bool RefuseChanged() const;
   bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
   bool FillWindow(Window& w, int64_t offset, size_t length);
   void DropWindows();
@@ -178,7 +188,9 @@ class File {
   void* file_ = nullptr;       // what its open returned; null when closed
   std::string path_;           // UTF-8, for the messages the engine records itself
   bool readOnly_ = false;      // a file opened for reading does not change under us,
-  uint64_t readOnlySize_ = 0;  // so the windows learn its size once
+  uint64_t readOnlySize_ = 0;  // so the windows learn its size once, and every read
+  FileStamp openStamp_;        // from it checks that its stamp is still this
+  bool changed_ = false;       // a read found another stamp
   ReadWindows layout_;
   std::vector<Window> windows_;
   uint64_t clock_ = 0;

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "reader/read_errors.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -28,16 +29,18 @@ MapGisLong ReadArcList(VectorFile& file, const MapGis::MAPGIS_RegInfo& polygon, 
   if (first == nullptr || arcs == nullptr) return MapGis::kSuccess;
   int64_t entries = polygon.arcListLength;
   int64_t offset = polygon.arcListOffset;
-  if (entries < 1) return MapGis::kBadArcList;
-  if (!file.Holds(kDataSection, offset, entries * kEntryBytes)) return MapGis::kOutOfRange;
+  if (entries < 1) return Damaged(MapGis::kBadArcList, "the polygon's arc list is empty");
   int32_t total = 0;
-  if (file.Read(kDataSection, offset, &total, kEntryBytes) != MapGis::kSuccess) return MapGis::kOutOfRange;
+  MapGisLong read = file.Read(kDataSection, offset, &total, kEntryBytes);
+  if (read != MapGis::kSuccess) return read;
   int64_t arcBytes = (entries - 1) * kEntryBytes;
-  if (arcBytes > 0 && file.Read(kDataSection, offset + kEntryBytes, arcs, arcBytes) != MapGis::kSuccess) {
-    return MapGis::kOutOfRange;
+  if (arcBytes > 0) {
+    read = file.Read(kDataSection, offset + kEntryBytes, arcs, arcBytes);
+    if (read != MapGis::kSuccess) return read;
   }
   *first = total;
-  return total < 0 ? MapGis::kBadArcList : MapGis::kSuccess;
+  if (total < 0) return Damaged(MapGis::kBadArcList, "the polygon's vertex total %d is negative", total);
+  return MapGis::kSuccess;
 }
 
 MapGisLong ReadArcPoints(VectorFile& file, const RecordTable<MapGis::MAPGIS_LineInfo>& arcs, int arc,
@@ -47,13 +50,12 @@ MapGisLong ReadArcPoints(VectorFile& file, const RecordTable<MapGis::MAPGIS_Line
   if (record == nullptr) return MapGis::kOutOfRange;
   if (record->status != 1) return MapGis::kDeleted;
   int32_t pointCount = record->pointCount;
-  if (pointCount < 0) return MapGis::kOutOfRange;
+  if (pointCount < 0) return Damaged(MapGis::kOutOfRange, "arc %d has %d points", arc, pointCount);
   if (count != nullptr) *count = pointCount;
   if (points == nullptr) return MapGis::kSuccess;
   if (pointCount > capacity) return MapGis::kOutOfRange;
-  if (file.Read(kDataSection, record->dataOffset, points, pointCount * kPointBytes) != MapGis::kSuccess) {
-    return MapGis::kOutOfRange;
-  }
+  MapGisLong read = file.Read(kDataSection, record->dataOffset, points, pointCount * kPointBytes);
+  if (read != MapGis::kSuccess) return read;
   if (arc < 0) ReversePoints(points, pointCount);
   return MapGis::kSuccess;
 }

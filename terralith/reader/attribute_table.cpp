@@ -7,6 +7,7 @@
 
 #include "platform/memory.h"
 #include "reader/field_names.h"
+#include "reader/read_errors.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -49,12 +50,14 @@ int DefaultTableKind(uint16_t fileKind) {
 MapGisLong AttributeTable::Load(VectorFile& file, int section) {
   if (file.Section(section).length == 0) return MapGis::kNoTable;
   MapGis::MAPGIS_FieldHead head;
-  if (file.Read(section, 0, &head, kHeadBytes) != MapGis::kSuccess) return MapGis::kOutOfRange;
+  MapGisLong read = file.Read(section, 0, &head, kHeadBytes);
+  if (read != MapGis::kSuccess) return read;
   if (!Recognised(head)) return MapGis::kNoTable;
 
   int64_t fieldCount = head.fieldCount;
   if (fieldCount < 0 || !file.Holds(section, kHeadBytes, fieldCount * kFieldBytes)) {
-    return MapGis::kOutOfRange;
+    return Damaged(MapGis::kOutOfRange, "%lld field descriptions do not fit in section %d", 
+                   static_cast<long long>(fieldCount), section);
   }
   // Records are read later, one by one or all at once, into buffers sized by
   // the head: it must not promise more of them, or longer ones, than the
@@ -62,13 +65,16 @@ MapGisLong AttributeTable::Load(VectorFile& file, int section) {
   if (head.recordsOffset < 0 || head.recordCount < 0 || head.recordLength < 0 ||
       head.recordLength > file.Section(section).length ||
       !file.Holds(section, head.recordsOffset, static_cast<int64_t>(head.recordCount) * head.recordLength)) {
-    return MapGis::kOutOfRange;
+    return Damaged(MapGis::kOutOfRange, "%d attribute records of %d bytes at %d do not fit in section %d",
+                   head.recordCount, head.recordLength, head.recordsOffset, section);
   }
   std::vector<MapGis::MAPGIS_Field> fields;
-  if (!platform::TryResize(fields, static_cast<size_t>(fieldCount))) return MapGis::kOutOfMemory;
-  if (fieldCount > 0 &&
-      file.Read(section, kHeadBytes, fields.data(), fieldCount * kFieldBytes) != MapGis::kSuccess) {
-    return MapGis::kOutOfRange;
+  if (!platform::TryResize(fields, static_cast<size_t>(fieldCount))) {
+    return NoMemory(MapGis::kOutOfMemory, "no memory for %lld field descriptions", static_cast<long long>(fieldCount));
+  }
+  if (fieldCount > 0) {
+    read = file.Read(section, kHeadBytes, fields.data(), fieldCount * kFieldBytes);
+    if (read != MapGis::kSuccess) return read;
   }
 
   head_ = head;

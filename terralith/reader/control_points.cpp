@@ -7,14 +7,8 @@ namespace terralith::reader {
 MapGisLong ControlPoints::Get(VectorFile& file, int i, MapGis::MAPGIS_Tic_Info* tic) {
   const MapGis::MAPGIS_Tic_Stru& locator = file.ticLocator();
   if (i < 0 || i >= locator.ticCount) return MapGis::kOutOfRange;
-  if (!points_.loaded()) {
-    MapGisLong loaded = points_.Load(file, kDataSection, locator.ticOffset, locator.ticCount);
-    if (loaded != MapGis::kSuccess) return loaded;
-  }
-  const MapGis::MAPGIS_Tic_Info* point = points_.At(i);
-  if (point == nullptr) return MapGis::kOutOfRange;
-  if (tic != nullptr) *tic = *point;
-  return MapGis::kSuccess;
+  MapGisLong loaded = points_.LoadOnce(file, kDataSection, locator.ticOffset, locator.ticCount, "control points");
+  return loaded != MapGis::kSuccess ? loaded : CopyRecord(points_, i, tic);
 }
 
 }  // namespace terralith::reader

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/memory.h"
+#include "reader/read_errors.h"
 #include "reader/record_table.h"
 #include "terralith/results.h"
 
@@ -27,22 +28,24 @@ bool Allocate(T** member, int32_t count) {
 MapGisLong ReadPerCoordinate(VectorFile& file, int64_t offset, MapGis::Geometry* geom, ReadScratch& scratch) {
   const size_t reads = 2 * static_cast<size_t>(geom->pointCount);
   std::vector<double>& xy = scratch.points;
-  if (!ReadScratch::Fit(xy, reads)) return MapGis::kOutOfMemory;
+  if (!ReadScratch::Fit(xy, reads)) return NoMemory(MapGis::kOutOfMemory, "no memory for %zu coordinates", reads);
   int64_t at = file.Section(kDataSection).offset + offset;
   size_t done = file.ReadItemsInHeldRange(at, xy.data(), sizeof(double), reads);
   const int32_t whole = static_cast<int32_t>(done / 2);
   CopyPointsWithExtent(xy.data(), whole, geom);
   if (done % 2 == 1) geom->x[whole] = xy[done - 1];
   scratch.Trim();
-  return done == reads ? MapGis::kSuccess : MapGis::kOutOfRange;
+  if (done == reads) return MapGis::kSuccess;
+  return file.ReadFailure(at + static_cast<int64_t>(done * sizeof(double)), sizeof(double));
 }
 
 MapGisLong ReadAllAtOnce(VectorFile& file, int64_t offset, MapGis::Geometry* geom, ReadScratch& scratch) {
   std::vector<double>& xy = scratch.points;
-  if (!ReadScratch::Fit(xy, static_cast<size_t>(geom->pointCount) * 2)) return MapGis::kOutOfMemory;
-  if (file.Read(kDataSection, offset, xy.data(), geom->pointCount * kPointBytes) != MapGis::kSuccess) {
-    return MapGis::kOutOfRange;
+  if (!ReadScratch::Fit(xy, static_cast<size_t>(geom->pointCount) * 2)) {
+    return NoMemory(MapGis::kOutOfMemory, "no memory for %d points", geom->pointCount);
   }
+  MapGisLong read = file.Read(kDataSection, offset, xy.data(), geom->pointCount * kPointBytes);
+  if (read != MapGis::kSuccess) return read;
   CopyPointsWithExtent(xy.data(), geom->pointCount, geom);
   scratch.Trim();
   return MapGis::kSuccess;
@@ -79,13 +82,15 @@ void StartExtent(MapGis::Geometry* geom) {
 MapGisLong AllocateCoordinates(MapGis::Geometry* geom, int32_t count) {
   if (!Allocate(&geom->x, count) || !Allocate(&geom->y, count) || !Allocate(&geom->z, count) ||
       !Allocate(&geom->m, count)) {
-    return MapGis::kOutOfMemory;
+    return NoMemory(MapGis::kOutOfMemory, "no memory for the coordinates of %d points", count);
   }
   return MapGis::kSuccess;
 }
 
 MapGisLong AllocateParts(MapGis::Geometry* geom, int32_t count) {
-  if (!Allocate(&geom->partStart, count) || !Allocate(&geom->partType, count)) return MapGis::kOutOfMemory;
+  if (!Allocate(&geom->partStart, count) || !Allocate(&geom->partType, count)) {
+    return NoMemory(MapGis::kOutOfMemory, "no memory for %d parts", count);
+  }
   return MapGis::kSuccess;
 }
 
@@ -108,7 +113,10 @@ MapGisLong FillLineGeometry(VectorFile& file, const MapGis::MAPGIS_LineInfo& rec
                             LineReads reads, ReadScratch& scratch) {
   int32_t count = record.pointCount;
   int64_t offset = record.dataOffset;
-  if (count < 0 || !file.Holds(kDataSection, offset, count * kPointBytes)) return MapGis::kOutOfRange;
+  if (count < 0 || !file.Holds(kDataSection, offset, count * kPointBytes)) {
+    return Damaged(MapGis::kOutOfRange, "a line of %d points at %lld lies outside the data section", count,
+                   static_cast<long long>(offset));
+  }
 
   geom->shapeType = MapGis::kShapeLine;
   geom->shapeId = -1;

@@ -1,9 +1,64 @@
-// The feature reads that the plain and the held reader share.
+// The feature reads that go through the file and its record arrays alone.
 #include "reader/feature_store.h"
 
+#include <stdio.h>
+#include <string.h>
+
 #include "reader/arc_reading.h"
+#include "reader/read_errors.h"
+#include "terralith/errors.h"
 
 namespace terralith::reader {
+
+MapGisLong FeatureStore::ReadGeomInfo() {
+  if (recordsLoaded_) return MapGis::kSuccess;
+  if (damagedRecords_ != MapGis::kSuccess) {
+    // Hosts that walk every index of a file that lies about its count come
+    // here once per index: record the reason again only where it is not
+    // still the last error.
+    if (MapGis::LastErrorCategory() != MapGis::ErrorCategory::kDamagedFile ||
+        strcmp(MapGis::LastErrorMessage(), damagedReason_) != 0) {
+      Damaged(damagedRecords_, "%s", damagedReason_);
+    }
+    return damagedRecords_;
+  }
+  if (!file_.HasHead()) return MapGis::kOutOfRange;
+  MapGisLong loaded = LoadRecordArrays();
+  if (loaded != MapGis::kSuccess) {
+    ReleaseRecordArrays();
+    if (MapGis::LastErrorCategory() == MapGis::ErrorCategory::kDamagedFile) {
+      damagedRecords_ = loaded;
+      snprintf(damagedReason_, sizeof damagedReason_, "%s", MapGis::LastErrorMessage());
+    }
+    return loaded;
+  }
+  recordsLoaded_ = true;
+  return MapGis::kSuccess;
+}
+
+void FeatureStore::ReleaseRecordArrays() {
+  recordsLoaded_ = false;
+  points_.Clear();
+  lines_.Clear();
+  polygons_.Clear();
+}
+
+MapGisLong FeatureStore::LoadOwnRecords(uint16_t kind) {
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  switch (kind) {
+    case MapGis::kPointFile:
+      return points_.Load(file_, kRecordSection, 0, counts.featureRecords, "point records");
+    case MapGis::kLineFile:
+      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "line records");
+    case MapGis::kPolygonFile: {
+      MapGisLong loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
+      if (loaded != MapGis::kSuccess) return loaded;
+      return polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords, "polygon records");
+    }
+    default:
+      return MapGis::kNoTable;
+  }
+}
 
 MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {
   // Network files have no notes: the points of a network are built from nodes.
@@ -32,7 +87,7 @@ MapGisLong FeatureStore::ReadPolygon(int i, const AssemblyRules& rules, MapGis::
   const MapGis::MAPGIS_RegInfo* polygon = nullptr;
   MapGisLong found = StoredFeature(polygons_, i, &polygon);
   if (found != MapGis::kSuccess) return found;
-  return AssemblePolygon(file_, *this, rules, *polygon, rec, geom, scratch_);
+  return AssemblePolygon(file_, *this, rules, i, *polygon, rec, geom, scratch_);
 }
 
 MapGisLong FeatureStore::ReadPolyTopo(const MapGis::MAPGIS_RegInfo& polygon, MapGisLong* first,

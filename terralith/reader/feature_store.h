@@ -1,11 +1,18 @@
 #ifndef TERRALITH_READER_FEATURE_STORE_H
 #define TERRALITH_READER_FEATURE_STORE_H
 
-/* What the plain reader and the held reader share about a file's features:
- * the open file, its record arrays, control points and note texts, and the
- * reads that go through them whatever else a reader holds. Each reader says
- * how its record arrays load (ReadGeomInfo) and which kind the file reads as
- * (FeatureKind: the held reader can read a polygon file as its arcs). */
+/* The part of the reader engine (reader_engine.h) that the feature reads go
+ * through: the open file, its record arrays, control points and note texts,
+ * and the reads that go through them whatever else the engine holds. The
+ * engine says which record arrays its files have beyond those of point, line
+ * and polygon files (LoadRecordArrays) and which kind the file reads as
+ * (FeatureKind: a polygon file can be read as its arcs).
+ *
+ * A load of the record arrays that failed because the file cannot hold
+ * them (a damaged file, or one that changed while open) is remembered until
+ * Close: every later call fails at once with the same code, rather than
+ * trying the file again for each feature. A failed read or allocation is
+ * not remembered: the next call tries again. */
 
 #include <stdint.h>
 
@@ -25,7 +32,7 @@ namespace terralith::reader {
 class FeatureStore : public ArcSource {
  public:
   /* Loads the record arrays of the file's kind, once. */
-  virtual MapGisLong ReadGeomInfo() = 0;
+  MapGisLong ReadGeomInfo();
 
   MapGisLong GetTicInfo(int i, MapGis::MAPGIS_Tic_Info* tic) { return controlPoints_.Get(file_, i, tic); }
   void GetExtentInfo(double* xMin, double* yMin, double* xMax, double* yMax) const {
@@ -51,6 +58,17 @@ class FeatureStore : public ArcSource {
                          MapGis::Geometry* geom);
 
   virtual uint16_t FeatureKind() const = 0;
+  /* Loads the record arrays of the file's kind (see LoadOwnRecords). */
+  virtual MapGisLong LoadRecordArrays() = 0;
+  /* Lets go of the record arrays (kept: what a failed load left to remember). */
+  virtual void ReleaseRecordArrays();
+  /* The record arrays of a point, line or polygon file; -9980 for another kind. */
+  MapGisLong LoadOwnRecords(uint16_t kind);
+  /* Lets go of the record arrays and of a remembered failure to load them. */
+  void ForgetRecordArrays() {
+    ReleaseRecordArrays();
+    damagedRecords_ = MapGis::kSuccess;
+  }
   bool IsKind(uint16_t kind) const { return file_.HasHead() && FeatureKind() == kind; }
   /* The stored record of feature i of table, loading the record arrays first. */
   template <typename Record>
@@ -63,6 +81,8 @@ class FeatureStore : public ArcSource {
 
   VectorFile file_;
   bool recordsLoaded_ = false;
+  MapGisLong damagedRecords_ = MapGis::kSuccess;  // the code of a load the file cannot satisfy
+  char damagedReason_[256] = {0};                 // and why, recorded again with every answer
   RecordTable<MapGis::MAPGIS_PntInfo> points_;
   RecordTable<MapGis::MAPGIS_LineInfo> lines_;
   RecordTable<MapGis::MAPGIS_RegInfo> polygons_;

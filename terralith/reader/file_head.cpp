@@ -18,4 +18,16 @@ MapGisLong CheckHead(const MapGis::MAPGIS_HEAD& head, bool acceptsNetwork) {
   return MapGis::kSuccess;
 }
 
+const char* HeadFault(const MapGis::MAPGIS_HEAD& head, bool acceptsNetwork) {
+  if (head.reserved != 0) return "the head's reserved word is not zero";
+  if (head.directoryOffset < 0 || head.directoryOffset > kMaxDirectoryOffset) {
+    return "the section directory lies outside the fixed area";
+  }
+  if (head.directoryCount < 0 || head.directoryCount > kMaxDirectoryCount) {
+    return "the section directory lists more sections than a file has";
+  }
+  if (head.kind == MapGis::kNetworkFile && !acceptsNetwork) return "this reader does not read network files";
+  return "not a MapGIS vector file of a known kind (signature)";
+}
+
 }  // namespace terralith::reader

@@ -24,6 +24,8 @@ using format::kMaxDirectoryOffset;
  * Every reader reads line, point, polygon and table files; network files only
  * when acceptsNetwork is set. */
 MapGisLong CheckHead(const MapGis::MAPGIS_HEAD& head, bool acceptsNetwork);
+/* Why CheckHead refused the head, in words (static text). */
+const char* HeadFault(const MapGis::MAPGIS_HEAD& head, bool acceptsNetwork);
 
 }  // namespace terralith::reader
 

@@ -1,6 +1,6 @@
-// MapGis_FastReader: the held reader under the buffered reader's policy. The
-// operations it shares with the in-memory reader pass through as written in
-// held_reader_shell.inc; its own follow.
+// MapGis_FastReader: a façade over the reader engine under the buffered reader's
+// policy. The operations it shares with the in-memory reader pass through as
+// written in held_reader_shell.inc; its own follow.
 #include "terralith/fast_reader.h"
 
 #define TL_HELD_READER MapGis_FastReader

@@ -1,6 +1,6 @@
-// MapGis_MemReader: the held reader under the in-memory reader's policy. The
-// operations it shares with the buffered reader pass through as written in
-// held_reader_shell.inc; its own follow.
+// MapGis_MemReader: a façade over the reader engine under the in-memory reader's
+// policy. The operations it shares with the buffered reader pass through as
+// written in held_reader_shell.inc; its own follow.
 #include "terralith/mem_reader.h"
 
 #define TL_HELD_READER MapGis_MemReader

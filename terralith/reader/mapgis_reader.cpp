@@ -1,11 +1,11 @@
-// MapGis_Reader is a thin shell over the plain reader: every operation passes
-// through to it. The state is made on first use (memory permitting), so a
+// MapGis_Reader is a thin façade over the engine under the plain reader's
+// policy: every operation passes through to it. The state is made on first use (memory permitting), so a
 // reader whose state was moved away is simply a new reader again.
 #include <new>
 #include <utility>
 
 #include "platform/utf8_path.h"
-#include "reader/plain_reader.h"
+#include "reader/reader_engine.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/memory.h"
+#include "reader/read_errors.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -62,7 +63,9 @@ MapGisLong BuildPointsOfNodes(VectorFile& file, const RecordTable<MapGis::MAPGIS
                               RecordTable<MapGis::MAPGIS_PntInfo>* points) {
   // The node table was checked against its section, so its size is one the file justifies.
   std::vector<MapGis::MAPGIS_PntInfo> built;
-  if (!platform::TryResize(built, nodes.size())) return MapGis::kOutOfMemory;
+  if (!platform::TryResize(built, nodes.size())) {
+    return NoMemory(MapGis::kOutOfMemory, "no memory for the points of %zu nodes", nodes.size());
+  }
   for (size_t k = 1; k < nodes.size(); ++k) {
     const MapGis::MAPGIS_NetPntInfo& node = nodes.data()[k];
     StyleBlock block;

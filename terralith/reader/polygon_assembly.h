@@ -52,13 +52,16 @@ struct AssemblyRules {
  * The vertex count T' is the vertex total minus the number of rings counted
  * as one more than the 0 entries; T' vertices are allocated and vertices the
  * arcs do not fill stay (0, 0). An arc list outside the data section, or a T'
- * larger than the file could hold as coordinates: -9983; a vertex total
+ * larger than the file could hold as coordinates or larger than twice the
+ * points of the listed arcs and the list's entries: -9983; a vertex total
  * smaller than the ring count: -9979; both before geom is touched. Failures
  * while walking the arcs leave a full polygon head with the points filled so
  * far (-9983 for an unreadable or oversized arc, -9981 for a deleted one,
  * -10000 for more points than T' or no memory for the point array). The
- * arc numbers and the points read are held in scratch. */
-MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const AssemblyRules& rules,
+ * arc numbers and the points read are held in scratch. The record is copied
+ * first: nothing of it is read twice. index names the polygon in the reasons
+ * recorded for failures. */
+MapGisLong AssemblePolygon(const VectorFile& file, ArcSource& source, const AssemblyRules& rules, int index,
                            const MapGis::MAPGIS_RegInfo& stored, MapGis::MAPGIS_RegInfo* rec,
                            MapGis::Geometry* geom, ReadScratch& scratch);
 

@@ -17,6 +17,7 @@
 
 #include "platform/file.h"
 #include "platform/memory.h"
+#include "reader/read_errors.h"
 #include "reader/vector_file.h"
 #include "terralith/results.h"
 #include "terralith/types.h"
@@ -33,17 +34,24 @@ class RecordTable {
    * file where the file's rules ask for it and the file can be mapped,
    * otherwise read into memory. On any failure the table keeps what it held
    * before: -9983 for a count or range the file does not hold or a failed
-   * read, -9999 when memory (or address space) cannot be had. */
-  MapGisLong Load(VectorFile& file, int section, int64_t offset, int64_t count) {
-    if (count < 0) return MapGis::kOutOfRange;
+   * read, -9999 when memory (or address space) cannot be had; the reason is
+   * recorded as the last error. what names the records in it. */
+  MapGisLong Load(VectorFile& file, int section, int64_t offset, int64_t count, const char* what) {
     int64_t bytes = count * static_cast<int64_t>(sizeof(Record));  // count is a 32-bit value
-    if (!file.Holds(section, offset, bytes)) return MapGis::kOutOfRange;
+    if (count < 0 || !file.Holds(section, offset, bytes)) {
+      return Damaged(MapGis::kOutOfRange, "%lld %s of %u bytes at %lld do not fit in section %d (%lld bytes)",
+                     static_cast<long long>(count), what, static_cast<unsigned>(sizeof(Record)),
+                     static_cast<long long>(offset), section,
+                     static_cast<long long>(file.Section(section).length));
+    }
     if (file.MapsHeldRecords() && bytes > 0) {
       // The mapping takes the place of the memory the table would take.
-      if (!platform::AllocationAllowed()) return MapGis::kOutOfMemory;
+      if (!platform::AllocationAllowed()) return NoMemory(MapGis::kOutOfMemory, "no room to map the %s", what);
       platform::MappedBytes mapped;
       platform::MapResult result = file.Map(section, offset, bytes, &mapped);
-      if (result == platform::MapResult::kFailed) return MapGis::kOutOfRange;
+      if (result == platform::MapResult::kFailed) {
+        return file.ReadFailure(file.Section(section).offset + offset, bytes);
+      }
       if (result == platform::MapResult::kMapped) {
         Clear();
         mapped_ = std::move(mapped);
@@ -54,12 +62,20 @@ class RecordTable {
       }
     }
     std::vector<Record> records;
-    if (!platform::TryResize(records, static_cast<size_t>(count))) return MapGis::kOutOfMemory;
-    if (bytes > 0 && file.Read(section, offset, records.data(), bytes) != MapGis::kSuccess) {
-      return MapGis::kOutOfRange;
+    if (!platform::TryResize(records, static_cast<size_t>(count))) {
+      return NoMemory(MapGis::kOutOfMemory, "no memory for %lld %s", static_cast<long long>(count), what);
+    }
+    if (bytes > 0) {
+      MapGisLong read = file.Read(section, offset, records.data(), bytes);
+      if (read != MapGis::kSuccess) return read;
     }
     Adopt(std::move(records));
     return MapGis::kSuccess;
+  }
+
+  /* Load, unless the table is loaded already. */
+  MapGisLong LoadOnce(VectorFile& file, int section, int64_t offset, int64_t count, const char* what) {
+    return loaded_ ? MapGis::kSuccess : Load(file, section, offset, count, what);
   }
 
   /* Takes records built in memory (from other records of the file) as the
@@ -96,6 +112,16 @@ class RecordTable {
   size_t size_ = 0;
   bool loaded_ = false;
 };
+
+/* Record i of a table copied into out (when not null); -9983 when i lies
+ * outside what was loaded. */
+template <typename Record>
+MapGisLong CopyRecord(const RecordTable<Record>& table, int64_t i, Record* out) {
+  const Record* record = table.At(i);
+  if (record == nullptr) return MapGis::kOutOfRange;
+  if (out != nullptr) *out = *record;
+  return MapGis::kSuccess;
+}
 
 /* True when i names a feature of an array of recordCount records (record 0,
  * which describes no feature, included in the count). */

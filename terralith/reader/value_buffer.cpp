@@ -1,6 +1,7 @@
 #include "reader/value_buffer.h"
 
 #include "platform/memory.h"
+#include "reader/read_errors.h"
 
 namespace terralith::reader {
 namespace {
@@ -10,7 +11,11 @@ const char kNoText[] = "";
 
 }  // namespace
 
-bool ValueBuffer::Grow(size_t bytes) { return platform::TryResize(bytes_, bytes); }
+bool ValueBuffer::Grow(size_t bytes) {
+  if (platform::TryResize(bytes_, bytes)) return true;
+  NoMemory(MapGis::kOutOfMemory, "no memory for a value of %zu bytes", bytes - 1);
+  return false;
+}
 
 const char* ValueBuffer::Text(MapGisLong fetched) {
   if (fetched == MapGis::kOutOfMemory) return nullptr;

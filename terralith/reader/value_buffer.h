@@ -18,6 +18,7 @@
 
 #include <vector>
 
+#include "reader/read_errors.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
 #include "terralith/types.h"
@@ -33,11 +34,15 @@ class ValueBuffer {
     int64_t offset = field.fieldOffset;
     int64_t width = field.fieldWidth;
     if (offset < 0 || width < 0 || offset > recordLength || width > recordLength - offset) {
-      return MapGis::kNoTable;
+      return Damaged(MapGis::kNoTable, "a field of %lld bytes at %lld lies outside records of %lld bytes",
+                     static_cast<long long>(width), static_cast<long long>(offset),
+                     static_cast<long long>(recordLength));
     }
     size_t needed = static_cast<size_t>(width) + 1;
     if (bytes_.size() < needed && !Grow(needed)) return MapGis::kOutOfMemory;
-    memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
+    // A zero-width field of a record of no bytes has no bytes to copy (and
+    // record may then be null, which memcpy must never see).
+    if (width > 0) memcpy(bytes_.data(), record + offset, static_cast<size_t>(width));
     bytes_[static_cast<size_t>(width)] = '\0';
     width_ = static_cast<size_t>(width);
     held_ = true;

@@ -8,6 +8,7 @@
 #include "format/layout.h"
 #include "platform/memory.h"
 #include "reader/file_head.h"
+#include "reader/read_errors.h"
 #include "terralith/results.h"
 
 namespace terralith::reader {
@@ -24,7 +25,7 @@ MapGisLong VectorFile::Open(const wchar_t* path, const OpenRules& rules) {
   Close();
   if (!file_.OpenForReading(path) || !file_.Size(&size_)) {
     Close();
-    return MapGis::kCannotOpen;
+    return FileSystemFailure(MapGis::kCannotOpen, "the file cannot be opened for reading");
   }
   file_.SetReadWindows(rules.windows);
   mapsHeldRecords_ = rules.mapsHeldRecords;
@@ -34,9 +35,10 @@ MapGisLong VectorFile::Open(const wchar_t* path, const OpenRules& rules) {
 MapGisLong VectorFile::ReadHeadInfo(const OpenRules& rules) {
   ForgetHead();
   MapGis::MAPGIS_HEAD head;
-  if (!file_.ReadAt(0, &head, sizeof head)) return MapGis::kOutOfRange;
+  if (!file_.ReadAt(0, &head, sizeof head)) return ReadFailure(0, sizeof head);
   MapGisLong checked = CheckHead(head, rules.acceptsNetwork);
   if (checked != MapGis::kSuccess) {
+    Damaged(checked, "%s", HeadFault(head, rules.acceptsNetwork));
     bool damagedHead = checked == MapGis::kBadHead || checked == MapGis::kCannotOpen;
     if (damagedHead && !rules.keepsFileOnBadHead) Close();
     return checked;
@@ -44,16 +46,18 @@ MapGisLong VectorFile::ReadHeadInfo(const OpenRules& rules) {
 
   unsigned char run[kProjectionRun];
   MapGis::MAPGIS_Tic_Stru ticLocator;
-  if (!file_.ReadAt(kProjectionOffset, run, sizeof run) ||
-      !file_.ReadAt(kTicLocatorOffset, &ticLocator, sizeof ticLocator)) {
-    return MapGis::kOutOfRange;
+  if (!file_.ReadAt(kProjectionOffset, run, sizeof run)) return ReadFailure(kProjectionOffset, sizeof run);
+  if (!file_.ReadAt(kTicLocatorOffset, &ticLocator, sizeof ticLocator)) {
+    return ReadFailure(kTicLocatorOffset, sizeof ticLocator);
   }
   // Both limits were checked, so the directory is at most 1024 entries long.
   std::vector<MapGis::MAPGIS_Part> directory;
-  if (!platform::TryResize(directory, static_cast<size_t>(head.directoryCount))) return MapGis::kOutOfMemory;
-  if (!directory.empty() &&
-      !file_.ReadAt(head.directoryOffset, directory.data(), directory.size() * sizeof(MapGis::MAPGIS_Part))) {
-    return MapGis::kOutOfRange;
+  if (!platform::TryResize(directory, static_cast<size_t>(head.directoryCount))) {
+    return NoMemory(MapGis::kOutOfMemory, "no memory for a directory of %d sections", head.directoryCount);
+  }
+  const size_t directoryBytes = directory.size() * sizeof(MapGis::MAPGIS_Part);
+  if (!directory.empty() && !file_.ReadAt(head.directoryOffset, directory.data(), directoryBytes)) {
+    return ReadFailure(head.directoryOffset, static_cast<int64_t>(directoryBytes));
   }
 
   head_ = head;
@@ -103,11 +107,22 @@ bool VectorFile::Holds(int section, int64_t offset, int64_t length) const {
 }
 
 MapGisLong VectorFile::Read(int section, int64_t offset, void* buffer, int64_t length) {
-  if (!Holds(section, offset, length)) return MapGis::kOutOfRange;
+  if (!Holds(section, offset, length)) {
+    return Damaged(MapGis::kOutOfRange, "%lld bytes at %lld of section %d lie outside the section or the file",
+                   static_cast<long long>(length), static_cast<long long>(offset), section);
+  }
   if (length == 0) return MapGis::kSuccess;
   int64_t start = Section(section).offset + offset;
   // A held range is at most a section long, which a 32-bit size_t holds.
-  return file_.ReadAt(start, buffer, static_cast<size_t>(length)) ? MapGis::kSuccess : MapGis::kOutOfRange;
+  if (file_.ReadAt(start, buffer, static_cast<size_t>(length))) return MapGis::kSuccess;
+  return ReadFailure(start, length);
+}
+
+// The file access recorded why (the system's reason, a file that ends early
+// or changed while it was open) where it knew.
+MapGisLong VectorFile::ReadFailure(int64_t fileOffset, int64_t length) {
+  return FileSystemFailure(MapGis::kOutOfRange, "cannot read %lld bytes at offset %lld of the file",
+                           static_cast<long long>(length), static_cast<long long>(fileOffset));
 }
 
 platform::MapResult VectorFile::Map(int section, int64_t offset, int64_t length, platform::MappedBytes* out) {

@@ -88,8 +88,12 @@ class VectorFile {
    * and inside the file. Negative values lie nowhere. */
   bool Holds(int section, int64_t offset, int64_t length) const;
   /* Reads length bytes at offset within section k: -9983 when the range is
-   * not held (Holds) or the read fails. */
+   * not held (Holds) or the read fails, the reason recorded as the last
+   * error (a damaged file, a file that changed while open, or the system). */
   MapGisLong Read(int section, int64_t offset, void* buffer, int64_t length);
+  /* Records why a read of length bytes at fileOffset failed (the file
+   * changed since it was opened, or the system refused) and returns -9983. */
+  MapGisLong ReadFailure(int64_t fileOffset, int64_t length);
   /* Reads count items of itemBytes each from a file offset on, inside a
    * range that Holds already accepted, as one read per item (see
    * platform::File::ReadItems); returns the items read before a failure. */

@@ -5,9 +5,12 @@
  * file, holding in memory what it has loaded: the record arrays (loaded by
  * the first feature call), the control points, the arc topology and the
  * whole record table of the file's attribute table (loaded by the first
- * value read). It maps what it holds from the file, and its windows onto
- * the file's coordinates and arc lists, where the file can be mapped, and
- * reads them (each held table with one read) where it cannot.
+ * value read). On Windows, where no other process can change a file while
+ * a reader has it open, it maps what it holds from the file and its windows
+ * onto the file's coordinates and arc lists; elsewhere, and where a file
+ * cannot be mapped, it reads them (each held table with one read) into
+ * memory of its own, so that a file shrunk by another process cannot bring
+ * the host down. A file found changed since Open reads as damaged (-9983).
  *
  * The nodes of a network file stay node records: ReadNetPointInfo builds a
  * point record from a node and its style block on every call. The attribute

@@ -230,32 +230,6 @@ TEST(Fields, AreFoundByTheirFirstWordWithoutRegardToCase) {
 
 // ---- Values ----
 
-TEST(Values, EveryTypedReadTakesTheBytesItsTypeNeeds) {
-  OpenedFile f(FileWithTable(0, ValueTable()));
-  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
-  ExpectEveryTypedRead(f.reader);
-}
-
-TEST(Values, BytesBeyondANarrowerFieldCountAsZero) {
-  OpenedFile f(FileWithTable(0, ValueTable()));
-  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
-  ExpectNarrowFieldsReadZeroPadded(f.reader);
-}
-
-TEST(Values, OutsideTheTableEveryReadGivesNothing) {
-  OpenedFile f(FileWithTable(0, ValueTable()));
-  MapGis::MapGis_Reader& r = f.reader;
-  ExpectNothingRead(r, 0, kLong, "before the table is loaded");
-  ASSERT_EQ(r.GetFieldCount(), kValueFieldCount);
-  EXPECT_EQ(r.ReadLongAttribute(0, kLong), -123456789);
-  ExpectNothingRead(r, -1, kLong, "record -1");
-  ExpectNothingRead(r, 2, kLong, "record beyond the last");
-  ExpectNothingRead(r, 0, -1, "field -1");
-  ExpectNothingRead(r, 0, kValueFieldCount, "field beyond the last");
-  r.Close();
-  ExpectNothingRead(r, 0, kLong, "after Close");
-}
-
 TEST(Values, AFieldOutsideItsRecordReadsAsNothing) {
   AttributeTableImage table;
   table.AddField("A", MapGis::kFieldLong, 4);

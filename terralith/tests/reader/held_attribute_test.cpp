@@ -1,8 +1,9 @@
-// Attributes through the buffered and the in-memory reader: every typed read
-// as the plain reader reads it, all records of a table read with one read,
-// counts that report why a table cannot be loaded, the buffered reader's
-// choice of table and its letting go of it, the in-memory reader's table by
-// file kind, and the protected steps behind the value reads.
+// Attributes through the buffered and the in-memory reader (the typed reads,
+// as every reader makes them, are in shared_attribute_test.cpp): all records
+// of a table read with one read, counts that report why a table cannot be
+// loaded, the buffered reader's choice of table and its letting go of it,
+// the in-memory reader's table by file kind, and the protected steps behind
+// the value reads.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -25,22 +26,6 @@ VectorFileImage LineFileWithTable(const AttributeTableImage& table) {
   image.AddLine({{1, 1}});
   image.section(2) = table.Build();
   return image;
-}
-
-TYPED_TEST(HeldAttributes, EveryTypedReadTakesTheBytesItsTypeNeeds) {
-  OpenedWith<TypeParam> f(LineFileWithTable(ValueTable()));
-  ExpectNothingRead(f.reader, 0, kLong, "before the table is loaded");
-  ASSERT_EQ(f.reader.GetFieldCount(), kValueFieldCount);
-  ASSERT_EQ(f.reader.GetRecordCount(), 2);
-  ExpectEveryTypedRead(f.reader);
-  ExpectNarrowFieldsReadZeroPadded(f.reader);
-  ExpectNothingRead(f.reader, -1, kLong, "record -1");
-  ExpectNothingRead(f.reader, 2, kLong, "record beyond the last");
-  ExpectNothingRead(f.reader, 0, -1, "field -1");
-  ExpectNothingRead(f.reader, 0, kValueFieldCount, "field beyond the last");
-  EXPECT_EQ(f.reader.ReadLongAttribute(0, kLong), -123456789);
-  f.reader.Close();
-  ExpectNothingRead(f.reader, 0, kLong, "after Close");
 }
 
 TYPED_TEST(HeldAttributes, AllRecordsAreReadWithOneReadAndValuesThenCostNoFileAccess) {

@@ -1,7 +1,7 @@
 // Features through the buffered and the in-memory reader: arcs read with
 // one read and refused when the data section cannot hold their points,
 // polygons whose first part is of type 5 and whose deleted arcs are skipped,
-// topology records, notes, and what each reader alone offers (letting go of
+// topology records, and what each reader alone offers (letting go of
 // the record arrays; reading a polygon file as its arcs).
 #include <gtest/gtest.h>
 
@@ -136,19 +136,6 @@ TYPED_TEST(HeldFeatures, EachFeatureCallFitsItsKindAndItsIndexes) {
   EXPECT_EQ(t.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kOutOfRange);
   EXPECT_EQ(t.reader.ReadPointInfo(0, nullptr, nullptr), MapGis::kOutOfRange);
   EXPECT_EQ(t.reader.GetFieldCount(), 1);
-}
-
-TYPED_TEST(HeldFeatures, NotesOfAPointFileAreCutTo259Bytes) {
-  VectorFileImage image(MapGis::kPointFile);
-  image.AddPoint(1, 1, std::string(300, 'n'));
-  image.AddPoint(2, 2);
-  OpenedWith<TypeParam> f(image);
-  char text[260];
-  ASSERT_EQ(f.reader.GetNoteInfo(0, text), MapGis::kSuccess);
-  EXPECT_EQ(std::string(text), std::string(259, 'n'));
-  strcpy(text, "kept");
-  EXPECT_EQ(f.reader.GetNoteInfo(1, text), MapGis::kSuccess);
-  EXPECT_STREQ(text, "kept");
 }
 
 // ---- Polygons ----

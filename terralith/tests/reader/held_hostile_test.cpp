@@ -12,6 +12,7 @@
 
 #include "held_reader_test_support.h"
 #include "injected_failures.h"
+#include "terralith/errors.h"
 
 using namespace terralith::testing;
 
@@ -85,7 +86,11 @@ TYPED_TEST(HeldHostile, LyingFilesAreRefusedWithoutTouchingTheGeometry) {
     ASSERT_EQ(f.opened, MapGis::kSuccess) << c.name;
     auto g = NewGeometry();
     g->shapeType = 42;
+    MapGis::ClearLastError();
     EXPECT_EQ(Meet(c.meets, f.reader, g.get()), MapGis::kOutOfRange) << c.name;
+    // Reported as the file's fault, with what did not fit.
+    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kDamagedFile) << c.name;
+    EXPECT_STRNE(MapGis::LastErrorMessage(), "") << c.name;
     EXPECT_EQ(g->shapeType, 42) << c.name;
     EXPECT_EQ(g->x, nullptr) << c.name;
     // A lie in one place leaves the rest of the file to be asked.

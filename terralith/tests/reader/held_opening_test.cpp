@@ -1,18 +1,15 @@
 // Opening a file with the buffered and the in-memory reader: network files
 // accepted, files whose head fails kept open, what the head tells a host
-// (shape type, counts, extent, projection, control points), and a reader's
-// life from one file to the next.
+// (shape type, counts, extent, projection, control points). A reader's life
+// from one file to the next, as every reader lives it, is in
+// shared_opening_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string.h>
 
-#include <utility>
-
 #include "held_reader_test_support.h"
-#include "platform/fault_injection.h"
 
 using namespace terralith::testing;
-namespace tp = terralith::platform;
 
 namespace {
 
@@ -73,85 +70,6 @@ TYPED_TEST(HeldOpening, KeepsAFileWhoseHeadFailsOpenUntilClose) {
     reader.Close();
     EXPECT_EQ(reader.ReadHeadInfo(), MapGis::kOutOfRange) << c.name;
   }
-}
-
-TYPED_TEST(HeldOpening, AMissingOrTruncatedFileIsReported) {
-  Exposed<TypeParam> reader;
-  TempFile missing("missing.wn");
-  EXPECT_EQ(reader.Open(missing.path()), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.ReadHeadInfo(), MapGis::kOutOfRange);  // no file is held
-  EXPECT_EQ(reader.Open(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open("not UTF-8 \xFF"), MapGis::kCannotOpen);
-
-  Bytes whole = NetworkFile().Build();
-  for (size_t size : {0u, 19u, 300u, 700u}) {
-    Bytes cut;
-    cut.PutRaw(whole.data().data(), size);
-    OpenedWith<TypeParam> f(cut);
-    EXPECT_EQ(f.opened, MapGis::kOutOfRange) << size;
-    EXPECT_EQ(f.reader.GetTicCount(), 0) << size;
-    EXPECT_EQ(f.reader.GetTopoInfo(0, nullptr), MapGis::kOutOfRange) << size;
-  }
-}
-
-TYPED_TEST(HeldOpening, ASecondFileReplacesEverythingLoadedFromTheFirst) {
-  VectorFileImage first(MapGis::kLineFile);
-  first.AddLine({{1, 1}, {2, 2}});
-  first.section(2) = LongTable("A", 1, 1, 100).Build();
-  first.section(3) = TopologySection(2);
-  VectorFileImage second(MapGis::kLineFile);
-  second.AddLine({{7, 7}, {8, 8}, {9, 9}});
-  second.AddLine({{0, 0}});
-  second.section(2) = LongTable("B", 2, 2, 200).Build();
-  second.section(3) = TopologySection(3);
-  TempFile a("first.wl"), b("second.wl");
-  first.WriteTo(a);
-  second.WriteTo(b);
-
-  TypeParam reader;
-  ASSERT_EQ(reader.Open(a.path()), MapGis::kSuccess);
-  MapGis::MAPGIS_LineInfo rec;
-  ASSERT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(int32_t(rec.pointCount), 2);
-  ASSERT_EQ(reader.GetFieldCount(), 1);
-  EXPECT_EQ(reader.ReadLongAttribute(0, 0), 100);
-  EXPECT_EQ(reader.GetTopoInfo(1, nullptr), MapGis::kSuccess);
-
-  ASSERT_EQ(reader.Open(b.path()), MapGis::kSuccess);
-  ASSERT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(int32_t(rec.pointCount), 3);
-  EXPECT_EQ(reader.GetFieldInfo(0, nullptr, nullptr, nullptr, nullptr), MapGis::kNoTable);  // not loaded yet
-  ASSERT_EQ(reader.GetFieldCount(), 2);
-  EXPECT_EQ(reader.ReadLongAttribute(0, 0), 200);
-  EXPECT_EQ(reader.ReadLongAttribute(1, 1), 211);
-  MapGis::MAPGIS_Topology topo;
-  ASSERT_EQ(reader.GetTopoInfo(2, &topo), MapGis::kSuccess);
-  EXPECT_EQ(topo.bytes[0], 32);
-
-  reader.Close();
-  EXPECT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kOutOfRange);
-  EXPECT_EQ(reader.ReadLongAttribute(0, 0), 0);
-  EXPECT_EQ(reader.GetTopoInfo(0, nullptr), MapGis::kOutOfRange);
-  EXPECT_EQ(reader.GetShapeType(), -1);
-  reader.Close();  // closing twice does nothing
-}
-
-TYPED_TEST(HeldOpening, AMovedReaderKeepsTheFileAndTheOldOneStartsAgain) {
-  VectorFileImage image(MapGis::kLineFile);
-  image.AddLine({{1, 1}});
-  OpenedWith<TypeParam> f(image);
-  ASSERT_EQ(f.opened, MapGis::kSuccess);
-  TypeParam moved(std::move(f.reader));
-  EXPECT_EQ(moved.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(f.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kOutOfRange);
-  EXPECT_EQ(f.reader.Open(f.file.path()), MapGis::kSuccess);
-  EXPECT_EQ(f.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
-  TypeParam assigned;
-  assigned = std::move(moved);
-  EXPECT_EQ(assigned.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
-  static_assert(!std::is_copy_constructible_v<TypeParam> && !std::is_copy_assignable_v<TypeParam>,
-                "a reader owns its file and buffers");
 }
 
 TYPED_TEST(HeldOpening, GivesTheExtentProjectionAndControlPointsOfTheHead) {
@@ -293,21 +211,6 @@ TEST(Counts, OnALineFileTheInMemoryReadersPointAndArcCountsAgree) {
   EXPECT_EQ(f.reader.GetPntCount(&points), f.reader.GetArcCount(&arcs));
   EXPECT_EQ(points, 2);
   EXPECT_EQ(arcs, 2);
-}
-
-TYPED_TEST(HeldOpening, EveryFailedReadOfTheHeadIsReportedAndTheReaderStaysUsable) {
-  TempFile file("faults.wn");
-  NetworkFile().WriteTo(file);
-  TypeParam reader;
-  // Head, fixed area, control point locator and directory: four reads.
-  for (unsigned nth = 1; nth <= 4; ++nth) {
-    tp::InjectFault(tp::FaultKind::kRead, nth);
-    EXPECT_EQ(reader.Open(file.path()), MapGis::kOutOfRange) << nth;
-    tp::ClearFaults();
-    EXPECT_EQ(reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kOutOfRange) << nth;
-  }
-  ASSERT_EQ(reader.Open(file.path()), MapGis::kSuccess);
-  EXPECT_EQ(reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
 }
 
 }  // namespace

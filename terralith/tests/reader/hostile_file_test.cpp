@@ -10,6 +10,7 @@
 #include <string>
 
 #include "injected_failures.h"
+#include "terralith/errors.h"
 #include "reader_test_support.h"
 
 using namespace terralith::testing;
@@ -101,7 +102,11 @@ TEST(LyingFiles, AreRefusedWithoutTouchingTheGeometry) {
     ASSERT_EQ(f.opened, MapGis::kSuccess) << c.name;
     auto g = NewGeometry();
     g->shapeType = 42;
+    MapGis::ClearLastError();
     EXPECT_EQ(c.read(f.reader, g.get()), MapGis::kOutOfRange) << c.name;
+    // Reported as the file's fault, with what did not fit.
+    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kDamagedFile) << c.name;
+    EXPECT_STRNE(MapGis::LastErrorMessage(), "") << c.name;
     EXPECT_EQ(g->shapeType, 42) << c.name;
     EXPECT_EQ(g->x, nullptr) << c.name;
     // A lie in one place leaves the rest of the file readable.
@@ -173,6 +178,9 @@ TEST(LyingFiles, AttributeTableHeadsThatLieLoadNoTable) {
     VectorFileImage image = LineFile();
     image.section(2) = bytes;
     OpenedFile f(image);
+    MapGis::ClearLastError();
+    EXPECT_EQ(f.reader.CheckAttributeTable(), MapGis::kOutOfRange) << lie.name;
+    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kDamagedFile) << lie.name;
     EXPECT_EQ(f.reader.GetFieldCount(), 0) << lie.name;
     EXPECT_EQ(f.reader.GetRecordCount(), -1) << lie.name;
     EXPECT_EQ(f.reader.ReadLongAttribute(0, 0), 0) << lie.name;

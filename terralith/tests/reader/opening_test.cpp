@@ -86,51 +86,6 @@ TEST(Opening, FindsTheDirectoryWhereTheHeadSaysEvenInsideTheFixedArea) {
   EXPECT_EQ(int32_t(rec.pointCount), 1);
 }
 
-TEST(Opening, ReportsMissingAndTruncatedFiles) {
-  MapGis_Reader reader;
-  TempFile missing("missing.wl");
-  EXPECT_EQ(reader.Open(missing.path()), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open(static_cast<const wchar_t*>(nullptr)), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open(static_cast<const char*>(nullptr)), MapGis::kCannotOpen);
-  EXPECT_EQ(reader.Open("not UTF-8 \xFF"), MapGis::kCannotOpen);
-
-  Bytes whole = VectorFileImage(0).Build();
-  struct Cut {
-    const char* name;
-    size_t size;
-  };
-  const Cut cuts[] = {
-      {"empty", 0}, {"half a head", 10}, {"head only", 20}, {"projection cut", 200},
-      {"no control point locator", 595}, {"directory cut", 700},
-  };
-  for (const Cut& cut : cuts) {
-    Bytes bytes;
-    bytes.PutRaw(whole.data().data(), cut.size);
-    OpenedFile f(bytes);
-    EXPECT_EQ(f.opened, MapGis::kOutOfRange) << cut.name;
-    int count = -5;
-    EXPECT_EQ(f.reader.GetInfo(&count, nullptr, nullptr), 0) << cut.name;
-    EXPECT_EQ(count, 0) << cut.name;
-  }
-}
-
-TEST(Opening, EveryFailedReadOfTheHeadIsReportedAndTheReaderStaysUsable) {
-  VectorFileImage image(1);
-  image.AddPoint(3, 4);
-  TempFile file("faults.wt");
-  image.WriteTo(file);
-  MapGis_Reader reader;
-  // Head, fixed area, control point locator and directory: four reads.
-  for (unsigned nth = 1; nth <= 4; ++nth) {
-    terralith::platform::InjectFault(terralith::platform::FaultKind::kRead, nth);
-    EXPECT_EQ(reader.Open(file.path()), MapGis::kOutOfRange) << nth;
-    terralith::platform::ClearFaults();
-    EXPECT_EQ(reader.ReadPointInfo(0, nullptr, nullptr), MapGis::kOutOfRange) << nth;
-  }
-  ASSERT_EQ(reader.Open(file.path()), MapGis::kSuccess);
-  EXPECT_EQ(reader.ReadPointInfo(0, nullptr, nullptr), MapGis::kSuccess);
-}
-
 TEST(Opening, AFailedOpenForgetsTheFileOpenedBefore) {
   VectorFileImage good(0);
   good.AddLine({{1, 1}});
@@ -143,46 +98,6 @@ TEST(Opening, AFailedOpenForgetsTheFileOpenedBefore) {
   EXPECT_EQ(f.reader.Open(badFile.path()), MapGis::kBadHead);
   EXPECT_EQ(f.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kOutOfRange);
   EXPECT_EQ(f.reader.GetInfo(nullptr, nullptr, nullptr), 0);
-}
-
-TEST(Opening, ASecondFileReplacesEverythingLoadedFromTheFirst) {
-  VectorFileImage first(0);
-  first.AddLine({{1, 1}, {2, 2}});
-  VectorFileImage second(0);
-  second.AddLine({{7, 7}, {8, 8}, {9, 9}});
-  second.AddLine({{0, 0}});
-  TempFile a("first.wl"), b("second.wl");
-  first.WriteTo(a);
-  second.WriteTo(b);
-
-  MapGis_Reader reader;
-  ASSERT_EQ(reader.Open(a.path()), MapGis::kSuccess);
-  MapGis::MAPGIS_LineInfo rec;
-  ASSERT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(int32_t(rec.pointCount), 2);
-  ASSERT_EQ(reader.Open(b.path()), MapGis::kSuccess);
-  ASSERT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(int32_t(rec.pointCount), 3);
-  EXPECT_EQ(reader.ReadArcInfo(1, &rec, nullptr), MapGis::kSuccess);
-
-  reader.Close();
-  EXPECT_EQ(reader.ReadArcInfo(0, &rec, nullptr), MapGis::kOutOfRange);
-  reader.Close();  // closing twice does nothing
-}
-
-TEST(Opening, AMovedReaderKeepsTheFileAndTheOldOneStartsAgain) {
-  VectorFileImage image(0);
-  image.AddLine({{1, 1}});
-  OpenedFile f(image);
-  ASSERT_EQ(f.opened, MapGis::kSuccess);
-  MapGis_Reader moved(std::move(f.reader));
-  EXPECT_EQ(moved.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
-  EXPECT_EQ(f.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kOutOfRange);
-  EXPECT_EQ(f.reader.Open(f.file.path()), MapGis::kSuccess);
-  EXPECT_EQ(f.reader.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
-  MapGis_Reader assigned;
-  assigned = std::move(moved);
-  EXPECT_EQ(assigned.ReadArcInfo(0, nullptr, nullptr), MapGis::kSuccess);
 }
 
 // ---- What the fixed area tells a host ----

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "attribute_table_image.h"
 #include "fixture.h"
+#include "terralith/fast_reader.h"
 #include "terralith/geometry.h"
+#include "terralith/mem_reader.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
 #include "vector_file_image.h"
@@ -33,6 +37,16 @@ struct OpenedWith {
   MapGisLong opened = 0;
 };
 using OpenedFile = OpenedWith<MapGis::MapGis_Reader>;
+
+// The three readers, for tests of what all of them do alike (the operations
+// they share have the same names).
+using AllReaders = ::testing::Types<MapGis::MapGis_Reader, MapGis::MapGis_FastReader, MapGis::MapGis_MemReader>;
+struct AllReaderNames {
+  template <typename T>
+  static std::string GetName(int i) {
+    return i == 0 ? "Reader" : i == 1 ? "FastReader" : "MemReader";
+  }
+};
 
 struct GeometryDeleter {
   void operator()(MapGis::Geometry* g) const { MapGis::DestroyGeometry(g); }

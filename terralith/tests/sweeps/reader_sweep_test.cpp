@@ -23,9 +23,14 @@ using MapGis::MapGis_MemReader;
 using MapGis::MapGis_Reader;
 
 // -10000 is what polygon assembly gives when its point array cannot be had.
+// Every failure records the category of the fault behind it.
 const SweepOptions kReadFaults = {
     {tp::FaultKind::kRead, tp::FaultKind::kSeek, tp::FaultKind::kAlloc},
-    {MapGis::kOutOfRange, MapGis::kOutOfMemory, MapGis::kCannotOpen, MapGis::kNoTable, MapGis::kBadHead}};
+    {MapGis::kOutOfRange, MapGis::kOutOfMemory, MapGis::kCannotOpen, MapGis::kNoTable, MapGis::kBadHead},
+    20000,
+    {{tp::FaultKind::kRead, MapGis::ErrorCategory::kFileSystem},
+     {tp::FaultKind::kSeek, MapGis::ErrorCategory::kFileSystem},
+     {tp::FaultKind::kAlloc, MapGis::ErrorCategory::kMemory}}};
 
 // How many features of each kind the reader reports (the three readers ask
 // differently).

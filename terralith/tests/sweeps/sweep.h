@@ -6,7 +6,9 @@
 // for every position k with the k-th read, write, size query, short write or
 // allocation failing, until the walk makes fewer than k of them. For every k:
 // - the call in which the fault struck reports a documented failure code, or
-//   hands out exactly what it hands out without the fault;
+//   hands out exactly what it hands out without the fault; where the options
+//   name the category of the fault's kind, a call that failed recorded it as
+//   the last error;
 // - the same call made again once the faults stop gives its reference outcome;
 // - every later call of the walk gives its reference outcome (the object is
 //   still usable and lost nothing it held);
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -69,6 +72,10 @@ struct SweepOptions {
   std::initializer_list<platform::FaultKind> kinds;
   std::set<MapGisLong> failureCodes;
   unsigned limit = 20000;  // a walk that makes more operations than this is a fault of its own
+  // The last error's category that a call failing for each kind of fault
+  // records (a failed read: the file system; a failed allocation: memory).
+  // Kinds left out are not checked.
+  std::map<platform::FaultKind, MapGis::ErrorCategory> categories = {};
 };
 
 // The category of the last error that a fault of the kind leaves.
@@ -144,6 +151,11 @@ inline unsigned Sweep(const std::string& what, const std::function<Walk()>& make
         struck = true;
         tp::ClearFaults();
         if (!(got == reference[i])) {
+          auto category = options.categories.find(kind);
+          if (category != options.categories.end()) {
+            EXPECT_EQ(MapGis::LastErrorCategory(), category->second)
+                << where << ": " << MapGis::LastErrorMessage();
+          }
           if (call.silent) {
             EXPECT_EQ(NotFailureForms(got.digest, reference[i].digest), "") << where;
           } else {
