@@ -163,12 +163,13 @@ class FailedWrites(LossCase):
         def small_disk():  # files stop growing at 20 kB, as on a full disk
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (20000, 20000))
-        done = subprocess.run(["ogr2ogr", "-f", "MapGIS", target, sample("parcels.WP"), "-where", '"编号" < 1050'],
-                              capture_output=True, text=True, preexec_fn=small_disk, timeout=300)
-        self.assertNotEqual(done.returncode, 0, done.stderr)
-        self.assertIn("p.WP was not written", done.stderr)
+        for path in [target, self.path("new.WP")]:
+            done = subprocess.run(["ogr2ogr", "-f", "MapGIS", path, sample("parcels.WP"), "-where", '"编号" < 1050'],
+                                  capture_output=True, text=True, preexec_fn=small_disk, timeout=300)
+            self.assertNotEqual(done.returncode, 0, done.stderr)
+            self.assertIn(os.path.basename(path) + " was not written", done.stderr)
         self.assertEqual(contents(target), before)
-        self.assertEqual(os.listdir(self.folder), ["p.WP"])
+        self.assertEqual(os.listdir(self.folder), ["p.WP"])  # nothing of the new file
 
     def test_a_write_that_works_replaces_and_a_delete_deletes(self):
         target = self.path("p.WL")
