@@ -13,7 +13,7 @@ fuzzing="clang libclang-rt-14-dev"
 windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick fonts-wqy-microhei"
 # The GIS tool chain on Linux: the GDAL driver, the terralith command and
 # the programs its tests drive (ogrinfo and ogr2ogr, GeoPandas, QGIS).
-gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev"
+gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev libsqlite3-dev"
 
 missing=""
 for p in $native $windows $fuzzing $gis; do

@@ -158,6 +158,19 @@ int RunAll(const Plan& plan, int jobs, bool quiet) {
     for (std::thread& t : threads) t.join();
   }
   meter.Finish();
+  // One warning for the whole run, however many files had such fields.
+  std::vector<std::string> mapped;
+  for (const Outcome& o : outcomes) {
+    for (const std::string& type : o.typesMapped) {
+      if (std::find(mapped.begin(), mapped.end(), type) == mapped.end()) mapped.push_back(type);
+    }
+  }
+  if (!mapped.empty()) {
+    std::string types;
+    for (const std::string& type : mapped) types += (types.empty() ? "" : ", ") + type;
+    fprintf(stderr, "terralith: warning: %s has no field type %s; such fields are written as strings\n",
+            plan.conversions[0].format.c_str(), types.c_str());
+  }
   int failed = 0;
   for (int i = 0; i < n; ++i) {
     if (outcomes[i].ok) continue;
@@ -207,6 +220,7 @@ int RunConvert(const ConvertRequest& r) {
   base.encoding = r.encoding;
   base.destination = r.destination;
   base.multiLayerFormat = GDALGetMetadataItem(driver, GDAL_DCAP_MULTIPLE_VECTOR_LAYERS, nullptr) != nullptr;
+  base.typesAsStrings = TypesLackedBy(driver);
   base.label = r.source;
   base.source = r.source;
 
