@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "gdal_session.h"
 #include "cpl_string.h"
 #include "gdal.h"
 #include "mapgis_files.h"
@@ -238,6 +239,11 @@ int RunConvert(const ConvertRequest& r) {
     plan.conversions.push_back(base);
   }
 
+  if (r.jobs > 1 && plan.conversions.size() > 1 && !GdalSession::SqliteStatisticsOff()) {
+    fprintf(stderr,
+            "terralith: warning: SQLite had started before its memory statistics could be turned off; "
+            "GeoPackage and SQLite files written at once wait on each other\n");
+  }
   int failed = RunAll(plan, std::max(1, r.jobs), r.quiet);
   const int n = static_cast<int>(plan.conversions.size());
   if (n > 1) printf("terralith: %d of %d converted into %s\n", n - failed, n, r.destination.c_str());
