@@ -22,11 +22,11 @@ PartRange Part(const MapGis::Geometry& g, int k) {
   return {start, end};
 }
 
-// The ring of part k, closed, into `ring`; false when it has fewer than
-// three distinct points. The points are gathered in `scratch` first, so that
-// the ring takes them with one copy.
+// The ring of part k, closed, into `ring`, and its box; false when it has
+// fewer than three distinct points. The points are gathered in `scratch`
+// first, so that the ring takes them with one copy.
 bool RingFrom(const MapGis::Geometry& g, int k, const CoordinateScale& scale, RingScratch& scratch,
-              OGRLinearRing* ring) {
+              OGRLinearRing* ring, OGREnvelope* box) {
   PartRange range = Part(g, k);
   const size_t most = static_cast<size_t>(range.end - range.start) + 1;
   if (scratch.x.size() < most) scratch.x.resize(most), scratch.y.resize(most);
@@ -46,6 +46,8 @@ bool RingFrom(const MapGis::Geometry& g, int k, const CoordinateScale& scale, Ri
   xs[n] = xs[0];
   ys[n] = ys[0];
   ring->setPoints(n + 1, xs, ys);
+  *box = OGREnvelope();
+  for (int i = 0; i < n; ++i) box->Merge(xs[i], ys[i]);
   return true;
 }
 
@@ -119,20 +121,21 @@ std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const Co
   // The vectors keep their room from polygon to polygon; the rings left in
   // them are released at the next polygon or with the scratch.
   std::vector<std::unique_ptr<OGRLinearRing>>& rings = scratch.rings;
+  std::vector<OGREnvelope>& boxes = scratch.boxes;
   rings.clear();
+  boxes.clear();
   for (int k = 0; k < g.partCount; ++k) {
     auto ring = std::make_unique<OGRLinearRing>();
-    if (!RingFrom(g, k, scale, scratch, ring.get())) {
+    OGREnvelope box;
+    if (!RingFrom(g, k, scale, scratch, ring.get(), &box)) {
       ++*dropped;
       continue;
     }
     rings.push_back(std::move(ring));
+    boxes.push_back(box);
   }
   const size_t n = rings.size();
   if (n == 0) return result;
-  std::vector<OGREnvelope>& boxes = scratch.boxes;
-  boxes.resize(n);
-  for (size_t i = 0; i < n; ++i) rings[i]->getEnvelope(&boxes[i]);
 
   if (n <= kMaxNestedRings && AllHolesOfFirst(rings, boxes)) {
     auto polygon = std::make_unique<OGRPolygon>();
