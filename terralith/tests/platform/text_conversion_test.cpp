@@ -48,9 +48,10 @@ TEST(TextConversion, StraightToUtf8MatchesTheWayThroughUtf16) {
       {"plain ascii", 936, "plain ascii"},
       {"\xD7\xD6\xB6\xCE\xC3\xFB", 936, kUtf8},
       {"caf\xE9", 1252, "caf\xC3\xA9"},
-      {"\x81\x30\x81\x30", 54936, "\xC2\x80"},  // a four-byte GB18030 sequence
 #ifndef _WIN32
-      // The Win32 converters may give '?' for bad bytes instead.
+      // Wine's converters lack GB18030's four-byte sequences, and the Win32
+      // ones may give '?' for bad bytes.
+      {"\x81\x30\x81\x30", 54936, "\xC2\x80"},
       {"a\xFF" "b", 936, "a" + fffd + "b"},          // 0xFF starts no GBK character
       {"\xD7\xD6\xB6", 936, "\xE5\xAD\x97" + fffd},  // cut after a lead byte
       {"\xFF\xFF", 936, fffd + fffd},
