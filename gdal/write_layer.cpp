@@ -137,6 +137,7 @@ bool WriteLayer::Create(WriteKind kind) {
   if (extensionFollowsKind_) path_ += ExtensionOf(kind);
   extensionFollowsKind_ = false;
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
+  writer_->SetAtomicReplace(true);  // a failed or interrupted write keeps the file that was there
   MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
   if (rc != MapGis::kSuccess) {
     CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), MapGis::ResultText(rc));

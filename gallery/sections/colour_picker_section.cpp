@@ -1,11 +1,44 @@
 // The colour picker: one picker that colours its swatch, one that colours
-// its text. For the screenshot the first opens its popup on Teal (the chosen
-// cell, drawn sunken) with the highlight moved onto a neighbour.
+// its text, and a strip that draws both pickers' colours as a host draws
+// them (through PanelkitGdiColour). For the screenshot the first opens its
+// popup on Teal (the chosen cell, drawn sunken) with the highlight moved onto
+// a neighbour.
 #include <panelkit/panelkit.h>
 
+#include <vector>
+
+#include "colour_strip.h"
 #include "section.h"
 
 namespace {
+
+// A picker that has its strip redrawn whenever its colour may have changed.
+class StripPicker : public CColourPicker {
+ public:
+  CWnd* strip = nullptr;
+
+ protected:
+  LRESULT OnChange(WPARAM wParam, LPARAM lParam) {
+    return Redrawn(CColourPicker::OnSelChange(wParam, lParam));
+  }
+  LRESULT OnEndOK(WPARAM wParam, LPARAM lParam) { return Redrawn(CColourPicker::OnSelEndOK(wParam, lParam)); }
+  LRESULT OnEndCancel(WPARAM wParam, LPARAM lParam) {
+    return Redrawn(CColourPicker::OnSelEndCancel(wParam, lParam));
+  }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  LRESULT Redrawn(LRESULT result) {
+    if (strip != nullptr) strip->Invalidate();
+    return result;
+  }
+};
+
+BEGIN_MESSAGE_MAP(StripPicker, CColourPicker)
+  ON_MESSAGE(COLOUR_SELCHANGE, &StripPicker::OnChange)
+  ON_MESSAGE(COLOUR_SELENDOK, &StripPicker::OnEndOK)
+  ON_MESSAGE(COLOUR_SELENDCANCEL, &StripPicker::OnEndCancel)
+END_MESSAGE_MAP()
 
 class ColourPickerSection : public GallerySection {
  public:
@@ -30,6 +63,15 @@ class ColourPickerSection : public GallerySection {
     m_text.SetSelectionMode(COLOUR_MODE_TEXT);
     m_text.SetTrackSelection(TRUE);
     m_text.SetColour(0xFF0000FF);  // Red
+
+    const int stripTop = top + 22 + 8;
+    m_stripLabel.Create(L"Both, as the host draws them", WS_CHILD | WS_VISIBLE | SS_LEFT,
+                        CRect(area.left + 170, stripTop, area.right, stripTop + labelHeight), parent);
+    const int swatchTop = stripTop + labelHeight + 2;
+    m_strip.Create(CRect(area.left + 170, swatchTop, area.right, swatchTop + 20),
+                   parent, [this] { return std::vector<COLORREF>{m_fill.GetColour(), m_text.GetColour()}; });
+    m_fill.strip = &m_strip;
+    m_text.strip = &m_strip;
   }
 
   void PrepareScreenshot() override {
@@ -48,8 +90,10 @@ class ColourPickerSection : public GallerySection {
   CWnd* m_parent = nullptr;
   CStatic m_fillLabel;
   CStatic m_textLabel;
-  CColourPicker m_fill;
-  CColourPicker m_text;
+  CStatic m_stripLabel;
+  StripPicker m_fill;
+  StripPicker m_text;
+  ColourStrip m_strip;
 };
 
 }  // namespace

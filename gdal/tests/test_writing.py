@@ -150,6 +150,28 @@ class Writing(TempFolderCase):
         _, _, err = run("ogr2ogr", "-f", "MapGIS", self.path("one.WT"), source, check=False)
         self.assertIn("holds one layer", err)
 
+    def test_an_existing_file_stays_whole_until_the_new_one_is_complete(self):
+        # Into a folder, where GDAL deletes nothing before the driver writes.
+        import os
+        folder = self.path("out")
+        os.mkdir(folder)
+        path = os.path.join(folder, "layer.WT")
+        self.write(path, ogr.wkbPoint, [], [("POINT (1 2)", {})])
+        old = open(path, "rb").read()
+        dataset = ogr.GetDriverByName("MapGIS").CreateDataSource(folder)
+        layer = dataset.CreateLayer("layer", geom_type=ogr.wkbPoint)
+        for x in range(3):
+            feature = ogr.Feature(layer.GetLayerDefn())
+            feature.SetGeometry(ogr.CreateGeometryFromWkt("POINT (%d 5)" % x))
+            self.assertEqual(layer.CreateFeature(feature), 0)
+        # Written so far into a new file beside it; the old one is untouched.
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), old)
+        dataset = None
+        self.assertEqual(os.listdir(folder), ["layer.WT"])
+        self.assertEqual([g.ExportToWkt() for _, g in features(path)],
+                         ["POINT (0 5)", "POINT (1 5)", "POINT (2 5)"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,8 +9,8 @@
 
 #include "colour_popup_logic.h"
 #include "colour_table.h"
+#include "popup_input.h"
 #include "popup_window_support.h"
-#include "popup_placement.h"
 
 static_assert(NO_CELL == panelkit::NO_CELL && CUSTOM_BOX == panelkit::CUSTOM_BOX &&
                   DEFAULT_BOX == panelkit::DEFAULT_BOX,
@@ -47,7 +47,7 @@ const ColourTableEntry CColourPopup::m_crColours[40] = {
 // What the popup's logic asks of the window.
 class CColourPopup::Bridge : public panelkit::ColourPopupWindow {
  public:
-  explicit Bridge(CColourPopup& popup) : logic(*this), m_popup(popup) {}
+  explicit Bridge(CColourPopup& popup) : logic(*this), input(logic, COLOUR_SELENDOK), m_popup(popup) {}
 
   void RedrawCell(int index) override {
     if (m_popup.GetSafeHwnd() == NULL) return;
@@ -71,24 +71,16 @@ class CColourPopup::Bridge : public panelkit::ColourPopupWindow {
   }
 
   panelkit::ColourPopupLogic logic;
+  panelkit::PopupInputOf<panelkit::ColourPopupLogic> input;
   HWND picker = NULL;
-  panelkit::PopupLifetime lifetime;
 
  private:
   CColourPopup& m_popup;
 };
 
-BEGIN_MESSAGE_MAP(CColourPopup, CWnd)
-  ON_WM_NCDESTROY()
-  ON_WM_LBUTTONUP()
-  ON_WM_PAINT()
-  ON_WM_MOUSEMOVE()
-  ON_WM_KEYDOWN()
+BEGIN_MESSAGE_MAP(CColourPopup, CPickerPopup)
   ON_WM_QUERYNEWPALETTE()
   ON_WM_PALETTECHANGED()
-  ON_WM_KILLFOCUS()
-  ON_WM_ACTIVATEAPP()
-  ON_MESSAGE(WM_PRINTCLIENT, &CColourPopup::OnPrintClient)
 END_MESSAGE_MAP()
 
 CColourPopup::CColourPopup() { Initialise(); }
@@ -103,9 +95,7 @@ CColourPopup::~CColourPopup() {}
 
 void CColourPopup::Initialise() {
   m_pBridge.reset(new Bridge(*this));
-  m_pParent = NULL;
-  m_WindowRect.SetRectEmpty();
-  panelkit::CreateMessageFont(m_Font);
+  SetInput(&m_pBridge->input);
 
   // A palette of the table's colours, for displays of 256 colours or fewer.
   std::vector<BYTE> storage(sizeof(LOGPALETTE) + (panelkit::kColourTableSize - 1) * sizeof(PALETTEENTRY));
@@ -132,9 +122,7 @@ BOOL CColourPopup::Create(CPoint p, COLORREF crColour, CWnd* pParentWnd, LPCTSTR
   m_pBridge->logic.Open(crColour, ::GetSystemMetrics(SM_CXEDGE), !m_strDefaultText.IsEmpty(),
                         !m_strCustomText.IsEmpty());
 
-  if (!CWnd::CreateEx(0, panelkit::PopupWindowClass(), _T(""), WS_POPUP | WS_VISIBLE, p.x, p.y, 100, 100,
-                      pParentWnd->GetSafeHwnd(), 0, NULL))
-    return FALSE;
+  if (!CreatePopupWindow(p, pParentWnd)) return FALSE;
 
   SetWindowSize();
   CreateToolTips();
@@ -178,11 +166,7 @@ void CColourPopup::SetWindowSize() {
   grid.Layout(panelkit::Point{current.left, current.top}, panelkit::Size{defaultExtent.cx, defaultExtent.cy},
               panelkit::Size{customExtent.cx, customExtent.cy});
 
-  CRect pickerRect;
-  m_pParent->GetWindowRect(pickerRect);
-  m_WindowRect = panelkit::ToWindow(
-      panelkit::KeepPopupOnScreen(grid.WindowRect(), panelkit::ScreenSize(), pickerRect.Height()));
-  MoveWindow(m_WindowRect, TRUE);
+  MoveOnScreen(panelkit::ToWindow(grid.WindowRect()));
 }
 
 void CColourPopup::CreateToolTips() {
@@ -193,21 +177,9 @@ void CColourPopup::CreateToolTips() {
   }
 }
 
-BOOL CColourPopup::PreTranslateMessage(MSG* pMsg) {
-  panelkit::RelayAndKeepCapture(*this, m_ToolTip, pMsg);
-  return CWnd::PreTranslateMessage(pMsg);
-}
+// Declared here too, so that a class derived from this one needs nothing of CPickerPopup's.
+BOOL CColourPopup::PreTranslateMessage(MSG* pMsg) { return CPickerPopup::PreTranslateMessage(pMsg); }
 
-void CColourPopup::OnPaint() {
-  CPaintDC dc(this);
-  DrawPopup(&dc);
-}
-
-// Drawing into a caller's device context, as for a window image.
-LRESULT CColourPopup::OnPrintClient(WPARAM wParam, LPARAM) {
-  DrawPopup(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
-  return 0;
-}
 
 void CColourPopup::DrawPopup(CDC* pDC) {
   if (!m_strDefaultText.IsEmpty()) DrawCell(pDC, DEFAULT_BOX);
@@ -219,44 +191,6 @@ void CColourPopup::DrawPopup(CDC* pDC) {
   pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
 }
 
-void CColourPopup::OnMouseMove(UINT nFlags, CPoint point) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  m_pBridge->logic.OnMouseMove(panelkit::ToLogic(point));
-  if (GetSafeHwnd() != NULL) CWnd::OnMouseMove(nFlags, point);
-}
-
-void CColourPopup::OnLButtonUp(UINT nFlags, CPoint point) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  CWnd::OnLButtonUp(nFlags, point);
-  m_pBridge->logic.OnButtonUp(panelkit::CurrentMessageInside(m_WindowRect));
-}
-
-void CColourPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  panelkit::ArrowKey key;
-  if (panelkit::ArrowKeyOf(nChar, &key)) {
-    m_pBridge->logic.OnArrowKey(key);
-    if (GetSafeHwnd() != NULL) CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-  } else if (nChar == VK_RETURN || nChar == VK_SPACE) {
-    m_pBridge->logic.EndSelection(COLOUR_SELENDOK);
-  } else if (nChar == VK_ESCAPE) {
-    m_pBridge->logic.Cancel();
-  } else {
-    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-  }
-}
-
-void CColourPopup::OnKillFocus(CWnd* pNewWnd) {
-  CWnd::OnKillFocus(pNewWnd);
-  // The popup stays open; it just stops taking the mouse.
-  panelkit::ReleaseMouseOf(*this);
-}
-
-void CColourPopup::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  CWnd::OnActivateApp(bActive, dwThreadID);
-  if (!bActive) m_pBridge->logic.Cancel();
-}
 
 BOOL CColourPopup::OnQueryNewPalette() {
   Invalidate();
@@ -266,12 +200,6 @@ BOOL CColourPopup::OnQueryNewPalette() {
 void CColourPopup::OnPaletteChanged(CWnd* pFocusWnd) {
   CWnd::OnPaletteChanged(pFocusWnd);
   if (pFocusWnd == NULL || pFocusWnd->GetSafeHwnd() != GetSafeHwnd()) Invalidate();
-}
-
-void CColourPopup::OnNcDestroy() {
-  CWnd::OnNcDestroy();
-  // The popup is always on the heap and nobody else deletes it.
-  m_pBridge->lifetime.WindowGone(this);
 }
 
 void CColourPopup::DrawBoxText(CDC* pDC, const CRect& rect, const CString& text) {

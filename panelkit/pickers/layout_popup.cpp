@@ -5,8 +5,8 @@
 
 #include "layout_popup_logic.h"
 #include "layout_table.h"
+#include "popup_input.h"
 #include "popup_window_support.h"
-#include "popup_placement.h"
 
 static_assert(sizeof(CLayoutPopup::m_eLayouts) / sizeof(CLayoutPopup::m_eLayouts[0]) ==
                   panelkit::kLayoutTableSize,
@@ -25,7 +25,7 @@ const int CLayoutPopup::m_nNumRows;
 // What the popup's logic asks of the window.
 class CLayoutPopup::Bridge : public panelkit::LayoutPopupWindow {
  public:
-  explicit Bridge(CLayoutPopup& popup) : logic(*this), m_popup(popup) {}
+  explicit Bridge(CLayoutPopup& popup) : logic(*this), input(logic, LAYOUT_SELENDOK), m_popup(popup) {}
 
   void RedrawCell(int index) override {
     if (m_popup.GetSafeHwnd() == NULL) return;
@@ -41,22 +41,15 @@ class CLayoutPopup::Bridge : public panelkit::LayoutPopupWindow {
   }
 
   panelkit::LayoutPopupLogic logic;
+  panelkit::PopupInputOf<panelkit::LayoutPopupLogic> input;
   HWND picker = NULL;
-  panelkit::PopupLifetime lifetime;
 
  private:
   CLayoutPopup& m_popup;
 };
 
-BEGIN_MESSAGE_MAP(CLayoutPopup, CWnd)
-ON_WM_NCDESTROY()
-ON_WM_LBUTTONUP()
-ON_WM_PAINT()
-ON_WM_MOUSEMOVE()
-ON_WM_KEYDOWN()
-ON_WM_KILLFOCUS()
-ON_WM_ACTIVATEAPP()
-ON_MESSAGE(WM_PRINTCLIENT, &CLayoutPopup::OnPrintClient)
+// The mouse, keys, focus and painting are CPickerPopup's.
+BEGIN_MESSAGE_MAP(CLayoutPopup, CPickerPopup)
 END_MESSAGE_MAP()
 
 CLayoutPopup::CLayoutPopup() { Initialise(); }
@@ -70,9 +63,7 @@ CLayoutPopup::~CLayoutPopup() {}
 
 void CLayoutPopup::Initialise() {
   m_pBridge.reset(new Bridge(*this));
-  m_pParent = NULL;
-  m_WindowRect.SetRectEmpty();
-  panelkit::CreateMessageFont(m_Font);
+  SetInput(&m_pBridge->input);
 }
 
 BOOL CLayoutPopup::Create(CPoint p, LayoutType eLayout, CWnd* pParentWnd) {
@@ -81,9 +72,7 @@ BOOL CLayoutPopup::Create(CPoint p, LayoutType eLayout, CWnd* pParentWnd) {
   m_pBridge->picker = pParentWnd->GetSafeHwnd();
   m_pBridge->logic.Open(eLayout, ::GetSystemMetrics(SM_CXEDGE));
 
-  if (!CWnd::CreateEx(0, panelkit::PopupWindowClass(), _T(""), WS_POPUP | WS_VISIBLE, p.x, p.y, 100, 100,
-                      pParentWnd->GetSafeHwnd(), 0, NULL))
-    return FALSE;
+  if (!CreatePopupWindow(p, pParentWnd)) return FALSE;
 
   SetWindowSize();
   CreateToolTips();
@@ -122,11 +111,7 @@ void CLayoutPopup::SetWindowSize() {
   GetWindowRect(current);
   const panelkit::Rect wanted =
       m_pBridge->logic.Grid().WindowRect(panelkit::Point{current.left, current.top});
-  CRect pickerRect;
-  m_pParent->GetWindowRect(pickerRect);
-  m_WindowRect =
-      panelkit::ToWindow(panelkit::KeepPopupOnScreen(wanted, panelkit::ScreenSize(), pickerRect.Height()));
-  MoveWindow(m_WindowRect, TRUE);
+  MoveOnScreen(panelkit::ToWindow(wanted));
 }
 
 void CLayoutPopup::CreateToolTips() {
@@ -137,21 +122,9 @@ void CLayoutPopup::CreateToolTips() {
   }
 }
 
-BOOL CLayoutPopup::PreTranslateMessage(MSG* pMsg) {
-  panelkit::RelayAndKeepCapture(*this, m_ToolTip, pMsg);
-  return CWnd::PreTranslateMessage(pMsg);
-}
+// Declared here too, so that a class derived from this one needs nothing of CPickerPopup's.
+BOOL CLayoutPopup::PreTranslateMessage(MSG* pMsg) { return CPickerPopup::PreTranslateMessage(pMsg); }
 
-void CLayoutPopup::OnPaint() {
-  CPaintDC dc(this);
-  DrawPopup(&dc);
-}
-
-// Drawing into a caller's device context, as for a window image.
-LRESULT CLayoutPopup::OnPrintClient(WPARAM wParam, LPARAM) {
-  DrawPopup(CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
-  return 0;
-}
 
 void CLayoutPopup::DrawPopup(CDC* pDC) {
   for (int i = 0; i < m_nNumColours; ++i) DrawCell(pDC, i);
@@ -160,50 +133,6 @@ void CLayoutPopup::DrawPopup(CDC* pDC) {
   pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
 }
 
-void CLayoutPopup::OnMouseMove(UINT nFlags, CPoint point) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  m_pBridge->logic.OnMouseMove(panelkit::ToLogic(point));
-  if (GetSafeHwnd() != NULL) CWnd::OnMouseMove(nFlags, point);
-}
-
-void CLayoutPopup::OnLButtonUp(UINT nFlags, CPoint point) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  CWnd::OnLButtonUp(nFlags, point);
-  m_pBridge->logic.OnButtonUp(panelkit::CurrentMessageInside(m_WindowRect));
-}
-
-void CLayoutPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  panelkit::ArrowKey key;
-  if (panelkit::ArrowKeyOf(nChar, &key)) {
-    m_pBridge->logic.OnArrowKey(key);
-    if (GetSafeHwnd() != NULL) CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-  } else if (nChar == VK_RETURN || nChar == VK_SPACE) {
-    m_pBridge->logic.EndSelection(LAYOUT_SELENDOK);
-  } else if (nChar == VK_ESCAPE) {
-    m_pBridge->logic.Cancel();
-  } else {
-    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
-  }
-}
-
-void CLayoutPopup::OnKillFocus(CWnd* pNewWnd) {
-  CWnd::OnKillFocus(pNewWnd);
-  // The popup stays open; it just stops taking the mouse.
-  panelkit::ReleaseMouseOf(*this);
-}
-
-void CLayoutPopup::OnActivateApp(BOOL bActive, DWORD dwThreadID) {
-  panelkit::PopupLifetime::HandlerScope busy(m_pBridge->lifetime, this);
-  CWnd::OnActivateApp(bActive, dwThreadID);
-  if (!bActive) m_pBridge->logic.Cancel();
-}
-
-void CLayoutPopup::OnNcDestroy() {
-  CWnd::OnNcDestroy();
-  // The popup is always on the heap and nobody else deletes it.
-  m_pBridge->lifetime.WindowGone(this);
-}
 
 void CLayoutPopup::DrawCell(CDC* pDC, int nIndex) {
   CRect rect;

@@ -11,11 +11,4 @@ EdgeMetrics PickerEdgeMetrics() {
   return m;
 }
 
-HINSTANCE PanelkitModule() {
-  HMODULE module = NULL;
-  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&PanelkitModule), &module);
-  return module;
-}
-
 }  // namespace panelkit

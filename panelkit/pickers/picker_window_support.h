@@ -1,12 +1,13 @@
-// Window-side pieces every picker shares: the system's edge metrics, the
-// library's own module (for its resources), and the conversions between the
-// framework's rectangles and the logic's. The buttons' own pieces are in
-// picker_button_support.h, the popups' in popup_window_support.h.
+// Window-side pieces every picker shares: the system's edge metrics and the
+// conversions between the framework's rectangles and the logic's. The
+// buttons' own pieces are in picker_button_support.h, the popups' in
+// popup_window_support.h; the library's module in own_module.h.
 #pragma once
 
 #include <afxwin.h>
 
 #include "picker_button_layout.h"
+#include "own_module.h"
 #include "picker_geometry.h"
 
 namespace panelkit {
@@ -16,8 +17,5 @@ inline CRect ToWindow(const Rect& r) { return CRect(r.left, r.top, r.right, r.bo
 inline Point ToLogic(const CPoint& p) { return Point{p.x, p.y}; }
 
 EdgeMetrics PickerEdgeMetrics();
-
-// panelkit.dll itself, whose resources the controls use.
-HINSTANCE PanelkitModule();
 
 }  // namespace panelkit

@@ -1,6 +1,7 @@
 // Window-side pieces the picker popups share: their window class, font and
 // screen, sending to the picker, the mouse capture, keys and the place of a
-// release, the cells' edges, and a popup's self-deletion.
+// release, and the cells' edges. The popups' shared handlers are
+// CPickerPopup's (<panelkit/picker_popup.h>).
 #pragma once
 
 #include <afxwin.h>
@@ -44,42 +45,5 @@ void RelayAndKeepCapture(CWnd& popup, CToolTipCtrl& tooltips, MSG* pMsg);
 
 // The edge of a popup cell: raised inside when hot, sunken outside when chosen.
 void DrawCellEdge(CDC* pDC, CRect rect, const CellLook& look);
-
-// A popup deletes itself when its window goes (WM_NCDESTROY). The window may
-// go while one of the popup's own handlers still runs, since the picker's
-// parent may destroy it while a message from the popup is on its way; then
-// the object lives on until the outermost handler returns.
-class PopupLifetime {
- public:
-  // Marks one of the popup's handlers as running for its scope.
-  class HandlerScope {
-   public:
-    HandlerScope(PopupLifetime& lifetime, CWnd* pPopup) : m_lifetime(lifetime), m_pPopup(pPopup) {
-      ++m_lifetime.m_busy;
-    }
-    ~HandlerScope() {
-      if (--m_lifetime.m_busy == 0 && m_lifetime.m_deletePending) delete m_pPopup;
-    }
-    HandlerScope(const HandlerScope&) = delete;
-    HandlerScope& operator=(const HandlerScope&) = delete;
-
-   private:
-    PopupLifetime& m_lifetime;
-    CWnd* m_pPopup;
-  };
-
-  // From the popup's OnNcDestroy: deletes it now, or once its handlers return.
-  void WindowGone(CWnd* pPopup) {
-    if (m_busy > 0) {
-      m_deletePending = true;
-    } else {
-      delete pPopup;
-    }
-  }
-
- private:
-  int m_busy = 0;
-  bool m_deletePending = false;
-};
 
 }  // namespace panelkit

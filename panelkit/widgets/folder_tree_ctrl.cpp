@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "folder_tree_marks.h"
+#include "folder_tree_memory.h"
 #include "folder_tree_paths.h"
 
 namespace {
@@ -46,6 +47,9 @@ class CFolderTreeCtrl::Marks : public panelkit::FolderTree {
     return ToStd(m_tree.GetItemText(ItemOf(item)));
   }
 
+  // The marks of the folders that collapses took out of the tree.
+  panelkit::FolderMarkMemory memory;
+
  private:
   CFolderTreeCtrl& m_tree;
 };
@@ -55,8 +59,9 @@ IMPLEMENT_DYNAMIC(CFolderTreeCtrl, CTreeCtrl)
 BEGIN_MESSAGE_MAP(CFolderTreeCtrl, CTreeCtrl)
 ON_WM_LBUTTONDOWN()
 ON_WM_KEYDOWN()
-ON_NOTIFY_REFLECT(TVN_ITEMEXPANDED, &CFolderTreeCtrl::OnItemexpanded)
-ON_NOTIFY_REFLECT(NM_CLICK, &CFolderTreeCtrl::OnClick)
+// The parent hears these too.
+ON_NOTIFY_REFLECT_EX(TVN_ITEMEXPANDED, &CFolderTreeCtrl::OnItemexpanded)
+ON_NOTIFY_REFLECT_EX(NM_CLICK, &CFolderTreeCtrl::OnClick)
 END_MESSAGE_MAP()
 
 CFolderTreeCtrl::CFolderTreeCtrl() : m_bFiles(FALSE), m_uFlags(0), m_pMarks(new Marks(*this)) {}
@@ -67,6 +72,7 @@ CFolderTreeCtrl::~CFolderTreeCtrl() {}
 
 BOOL CFolderTreeCtrl::DisplayTree(LPCTSTR strRoot, BOOL bFiles) {
   DeleteAllItems();
+  m_pMarks->memory.Clear();
   m_bFiles = bFiles;
   if (strRoot != NULL && strRoot[0] != L'\0') {
     m_strRoot = panelkit::WithTrailingBackslash(strRoot).c_str();
@@ -131,7 +137,8 @@ void CFolderTreeCtrl::DisplayPath(HTREEITEM hParent, LPCTSTR strPath) {
     HTREEITEM hChild = AddItem(hParent, strChild);
     if (FindSubDir(strChild)) AddPlaceholder(hChild);
   }
-  // Freshly read children of a checked folder are checked.
+  // The marks a collapse took come back; freshly read children of a checked folder are checked.
+  m_pMarks->memory.Restore(*m_pMarks, hParent);
   if (m_pMarks->Mark(hParent) == panelkit::kChecked) {
     SetItemState(hParent, INDEXTOSTATEIMAGEMASK(panelkit::kChecked), TVIS_STATEIMAGEMASK);
   }
@@ -159,17 +166,19 @@ void CFolderTreeCtrl::ExpandItem(HTREEITEM hItem, UINT nCode) {
   DisplayPath(hItem, GetFullPath(hItem));
 }
 
-void CFolderTreeCtrl::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
+BOOL CFolderTreeCtrl::OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult) {
   const NMTREEVIEWW* pTreeView = reinterpret_cast<const NMTREEVIEWW*>(pNMHDR);
   HTREEITEM hItem = pTreeView->itemNew.hItem;
   if (pTreeView->itemNew.state & TVIS_EXPANDED) {
     ExpandItem(hItem, TVE_EXPAND);
   } else {
-    // Collapsed: what was read below goes, marks included; the button stays.
+    // Collapsed: what was read below goes, its marks into the memory; the button stays.
+    m_pMarks->memory.Remember(*m_pMarks, hItem);
     DeleteChildren(hItem);
     AddPlaceholder(hItem);
   }
   *pResult = 0;
+  return FALSE;
 }
 
 // ---- marks ----
@@ -178,15 +187,31 @@ BOOL CFolderTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask
   const BOOL bResult = CTreeCtrl::SetItemState(hItem, nState, nStateMask);
   if (nState >= 4096) {
     const int nMark = static_cast<int>(nState >> 12);
-    if (bSearch) TravelChild(hItem, nMark);
+    if (bSearch) {
+      m_pMarks->memory.ForgetBelow(panelkit::GetFullPath(*m_pMarks, hItem));
+      TravelChild(hItem, nMark);
+    }
     TravelSiblingAndParent(hItem, nMark);
   }
   return bResult;
 }
 
 void CFolderTreeCtrl::ToggleMark(HTREEITEM hItem) {
-  SetItemState(hItem, INDEXTOSTATEIMAGEMASK(panelkit::ToggledMark(m_pMarks->Mark(hItem))),
-               TVIS_STATEIMAGEMASK);
+  const unsigned nMark = panelkit::ToggledMark(m_pMarks->Mark(hItem));
+  SetItemState(hItem, INDEXTOSTATEIMAGEMASK(nMark), TVIS_STATEIMAGEMASK);
+  NotifyMarkChanged(hItem, nMark);
+}
+
+void CFolderTreeCtrl::NotifyMarkChanged(HTREEITEM hItem, UINT nMark) {
+  CWnd* pParent = GetParent();
+  if (pParent == NULL) return;
+  NMFOLDERTREEMARK notify = {};
+  notify.hdr.hwndFrom = m_hWnd;
+  notify.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  notify.hdr.code = FOLDERTREE_MARKCHANGED;
+  notify.hItem = hItem;
+  notify.nMark = nMark;
+  pParent->SendMessage(WM_NOTIFY, notify.hdr.idFrom, reinterpret_cast<LPARAM>(&notify));
 }
 
 void CFolderTreeCtrl::TravelChild(HTREEITEM hItem, int nState) {
@@ -199,13 +224,18 @@ void CFolderTreeCtrl::TravelSiblingAndParent(HTREEITEM hItem, int nState) {
 
 void CFolderTreeCtrl::OnLButtonDown(UINT nFlags, CPoint point) {
   HTREEITEM hItem = HitTest(point, &m_uFlags);
-  if (hItem != NULL && (m_uFlags & TVHT_ONITEMSTATEICON)) ToggleMark(hItem);
+  const bool onMark = hItem != NULL && (m_uFlags & TVHT_ONITEMSTATEICON);
+  if (onMark) ToggleMark(hItem);
   CTreeCtrl::OnLButtonDown(nFlags, point);
+  // The tree's own press highlights the item under the mouse, and some trees
+  // (Wine's) leave the item of the previous press drawn so: repaint it all.
+  if (onMark && ::IsWindow(m_hWnd)) Invalidate(FALSE);
 }
 
-void CFolderTreeCtrl::OnClick(NMHDR*, LRESULT* pResult) {
+BOOL CFolderTreeCtrl::OnClick(NMHDR*, LRESULT* pResult) {
   // A click on a mark is the control's own: the tree does no more with it.
   *pResult = (m_uFlags & TVHT_ONITEMSTATEICON) ? 1 : 0;
+  return FALSE;
 }
 
 void CFolderTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
@@ -221,7 +251,7 @@ void CFolderTreeCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
 
 void CFolderTreeCtrl::CalcuSelectPath() {
   m_listSelectPath.RemoveAll();
-  for (const std::wstring& path : panelkit::CalcuSelectPath(*m_pMarks))
+  for (const std::wstring& path : panelkit::CalcuSelectPath(*m_pMarks, &m_pMarks->memory))
     m_listSelectPath.AddTail(path.c_str());
 }
 

@@ -1,6 +1,8 @@
 // The folder tree's check marks and selected paths over the abstract tree.
 #include "folder_tree_marks.h"
 
+#include "folder_tree_memory.h"
+
 namespace panelkit {
 
 unsigned ToggledMark(unsigned mark) { return mark == kChecked ? kUnchecked : kChecked; }
@@ -51,23 +53,26 @@ void SetMarkAndPropagate(FolderTree& tree, FolderItem item, unsigned mark, bool 
 }
 
 void CalcuSelectSubPath(const FolderTree& tree, FolderItem item, const std::wstring& path,
-                        std::vector<std::wstring>& paths) {
+                        std::vector<std::wstring>& paths, const FolderMarkMemory* memory) {
+  bool loaded = false;  // a marked child: the level is in the tree, not in the memory
   for (FolderItem child = tree.FirstChild(item); child != nullptr; child = tree.NextSibling(child)) {
     const unsigned mark = tree.Mark(child);
+    if (mark != kNoMark) loaded = true;
     if (mark == kPartlyChecked) {
-      CalcuSelectSubPath(tree, child, path + L"\\" + tree.Text(child), paths);
+      CalcuSelectSubPath(tree, child, path + L"\\" + tree.Text(child), paths, memory);
     } else if (mark == kChecked) {
       paths.push_back(path + L"\\" + tree.Text(child));
     }
   }
+  if (!loaded && memory != nullptr) memory->AddSelectedBelow(path, paths);
 }
 
-std::vector<std::wstring> CalcuSelectPath(const FolderTree& tree) {
+std::vector<std::wstring> CalcuSelectPath(const FolderTree& tree, const FolderMarkMemory* memory) {
   std::vector<std::wstring> paths;
   for (FolderItem item = tree.FirstTopLevel(); item != nullptr; item = tree.NextSibling(item)) {
     const unsigned mark = tree.Mark(item);
     if (mark == kPartlyChecked) {
-      CalcuSelectSubPath(tree, item, tree.Text(item), paths);
+      CalcuSelectSubPath(tree, item, tree.Text(item), paths, memory);
     } else if (mark == kChecked) {
       paths.push_back(tree.Text(item) + L"\\");
     }

@@ -18,6 +18,8 @@ constexpr unsigned kUnchecked = 1;
 constexpr unsigned kPartlyChecked = 2;
 constexpr unsigned kChecked = 3;
 
+class FolderMarkMemory;
+
 // An item of the tree; nullptr is none.
 using FolderItem = const void*;
 
@@ -53,10 +55,12 @@ void SetMarkAndPropagate(FolderTree& tree, FolderItem item, unsigned mark, bool 
 // The selected paths: every checked top-level item as its text and a
 // backslash (C:\ for a drive), every highest checked item below a partly
 // checked one as the full path without a trailing backslash. Unchecked items
-// and whatever lies below a checked item add nothing.
-std::vector<std::wstring> CalcuSelectPath(const FolderTree& tree);
+// and whatever lies below a checked item add nothing. With a memory, a
+// partly checked folder whose children a collapse took adds the paths
+// remembered below it (folder_tree_memory.h).
+std::vector<std::wstring> CalcuSelectPath(const FolderTree& tree, const FolderMarkMemory* memory = nullptr);
 void CalcuSelectSubPath(const FolderTree& tree, FolderItem item, const std::wstring& path,
-                        std::vector<std::wstring>& paths);
+                        std::vector<std::wstring>& paths, const FolderMarkMemory* memory = nullptr);
 
 // The texts from the top-level item down to the item, joined by backslashes,
 // without a trailing one (C: for a drive, C:\Data\Maps below it).

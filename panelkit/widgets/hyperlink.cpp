@@ -129,9 +129,14 @@ void CHyperLink::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
   GetWindowText(text);
   pDC->ExtTextOut(rect.left, rect.top, ETO_CLIPPED, rect, text, text.GetLength(), nullptr);
   if (logic.underline) {
-    CSize extent = pDC->GetTextExtent(text, text.GetLength());
-    pDC->MoveTo(rect.left, rect.top + extent.cy);
-    pDC->LineTo(rect.left + extent.cx, rect.top + extent.cy);
+    // Inside the rectangle, where it shows (the row below the text may lie outside).
+    const CSize extent = pDC->GetTextExtent(text, text.GetLength());
+    const panelkit::UnderlineRow row =
+        panelkit::UnderlineIn(rect.left, rect.top, rect.right, rect.bottom, extent.cx, extent.cy);
+    if (row.right > row.left) {
+      pDC->MoveTo(row.left, row.y);
+      pDC->LineTo(row.right, row.y);
+    }
   }
   if (logic.showFocus) pDC->DrawFocusRect(rect);
 

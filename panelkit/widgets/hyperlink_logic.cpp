@@ -1,5 +1,7 @@
 #include "hyperlink_logic.h"
 
+#include <algorithm>
+
 #include "link_url.h"
 
 namespace panelkit {
@@ -25,6 +27,15 @@ bool HyperLinkLogic::OnClick(const std::wstring& windowText) {
   if (!AutoLaunchUrl(windowText)) return false;
   visited_state_ = true;
   return true;
+}
+
+UnderlineRow UnderlineIn(int left, int top, int right, int bottom, int textWidth, int textHeight) {
+  UnderlineRow row;
+  row.left = left;
+  row.right = std::min(left + textWidth, right);
+  row.y = std::min(top + textHeight, bottom - 1);
+  if (row.y < top) row.right = row.left;  // an empty rectangle has no row
+  return row;
 }
 
 }  // namespace panelkit

@@ -17,6 +17,17 @@ constexpr ColourWord kDefaultLinkColour = 0x00FF0000u;
 constexpr ColourWord kDefaultHoverColour = 0x000000FFu;
 constexpr ColourWord kDefaultVisitedColour = 0x00840284u;
 
+// Where the underline goes in an item rectangle (left, top, right, bottom)
+// for a text of the given extent drawn at its top-left corner: the row just
+// below the text, or the rectangle's last row when the text fills the
+// rectangle's height (a static of the default 8 dialog units is only as high
+// as its text); from the left edge under the text, not past the right edge.
+// The line covers x in [left, right) on row y; right <= left means none.
+struct UnderlineRow {
+  int left, right, y;
+};
+UnderlineRow UnderlineIn(int left, int top, int right, int bottom, int textWidth, int textHeight);
+
 class HyperLinkLogic {
  public:
   explicit HyperLinkLogic(std::wstring url) : url_(std::move(url)) {}

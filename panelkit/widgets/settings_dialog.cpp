@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "own_module.h"
 #include "resource.h"
 #include "settings_page_tree.h"
 
@@ -75,16 +76,24 @@ BEGIN_MESSAGE_MAP(CSettingsDialog, CDialog)
 END_MESSAGE_MAP()
 
 CSettingsDialog::CSettingsDialog(CWnd* pParent)
-    : CDialog(IDD_SETTINGS_DIALOG, NULL), m_pParent(pParent), m_pBridge(new Bridge(m_PageTree)) {
+    : CDialog(IDD_SETTINGS_DIALOG, pParent), m_pParent(pParent), m_bModal(FALSE),
+      m_pBridge(new Bridge(m_PageTree)) {
   m_frameRect.SetRectEmpty();
+  // The template is always panelkit.dll's own: through the resource chain a
+  // host's dialog 129 would be found first.
+  InitModalIndirect(panelkit::PanelkitDialogTemplate(IDD_SETTINGS_DIALOG), pParent);
 }
 
 CSettingsDialog::~CSettingsDialog() {
   // While the pages' records still exist: the tree asks for texts as it goes.
   if (m_hWnd != NULL) DestroyWindow();
+  // The dialog pages were made by AddPage, shown or not; their members stay
+  // readable until now (after DoModal returned, say). A view that never had
+  // a window had no chance to delete itself.
   for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) {
     _PageInfo* pInfo = m_pages[i];
-    if (!pInfo->bViewClass) delete pInfo->pWnd;
+    const bool neverDeletedItself = pInfo->pWnd != NULL && DeletesItselfWithItsWindow(pInfo->pWnd);
+    if (!pInfo->bViewClass || neverDeletedItself) delete pInfo->pWnd;
     delete pInfo;
   }
   m_pages.RemoveAll();
@@ -118,7 +127,18 @@ CWnd* CSettingsDialog::Register(CRuntimeClass* pWndClass, LPCTSTR pCaption, UINT
   return pWnd;
 }
 
-BOOL CSettingsDialog::Create(CWnd* pOwner) { return CDialog::Create(IDD_SETTINGS_DIALOG, pOwner); }
+BOOL CSettingsDialog::Create(CWnd* pOwner) {
+  m_bModal = FALSE;
+  return CDialog::CreateIndirect(panelkit::PanelkitDialogTemplate(IDD_SETTINGS_DIALOG), pOwner,
+                                 panelkit::PanelkitModule());
+}
+
+INT_PTR CSettingsDialog::DoModal() {
+  m_bModal = TRUE;
+  const INT_PTR result = CDialog::DoModal();
+  m_bModal = FALSE;
+  return result;
+}
 
 void CSettingsDialog::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -192,7 +212,11 @@ void CSettingsDialog::ShowPage(const _PageInfo* pInfo, UINT nShow) {
     // A page whose window could not be made stays hidden; its caption still shows.
     if (HasWindow(pWnd)) pWnd->ShowWindow(nShow);
     if (nShow != SW_SHOW) return;
-    if (HasWindow(pWnd)) pWnd->SetFocus();
+    if (HasWindow(pWnd)) {
+      // Property-page templates come disabled (WS_DISABLED); a shown page takes input.
+      pWnd->EnableWindow(TRUE);
+      pWnd->SetFocus();
+    }
     HTREEITEM hItem = FindItem(pWnd);
     if (hItem != TVI_ROOT) m_PageTree.SelectItem(hItem);
   } else if (nShow != SW_SHOW) {
@@ -264,8 +288,9 @@ void CSettingsDialog::OnPreferenceHelp() {
 }
 
 BOOL CSettingsDialog::PreTranslateMessage(MSG* pMsg) {
-  // Escape does not close the settings dialog.
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
+  // Escape does not close a modeless settings dialog; in DoModal it cancels,
+  // as in any modal dialog.
+  if (!m_bModal && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
   return CDialog::PreTranslateMessage(pMsg);
 }
 
@@ -284,12 +309,9 @@ BOOL CSettingsDialog::DestroyPages() {
     CWnd* pWnd = pInfo->pWnd;
     const bool deletesItself = DeletesItselfWithItsWindow(pWnd);
     pWnd->DestroyWindow();
-    if (!pInfo->bViewClass) {
-      delete pWnd;
-    } else if (!deletesItself) {
-      continue;
-    }
-    ForgetPageObject(pInfo);
+    // Dialog pages live on (the destructor deletes them) and get a new window
+    // when shown again; other windows stay the host's.
+    if (deletesItself) ForgetPageObject(pInfo);
   }
   return TRUE;
 }
@@ -313,9 +335,11 @@ void CSettingsDialog::OnDestroy() {
   CDialog::OnDestroy();
 }
 
+bool CSettingsDialog::EndsItself() const { return m_bModal || m_pParent == NULL; }
+
 void CSettingsDialog::OnOK() {
   RefreshData();
-  if (m_pParent == NULL) {
+  if (EndsItself()) {
     DestroyPages();
     CDialog::OnOK();
   } else {
@@ -323,8 +347,10 @@ void CSettingsDialog::OnOK() {
   }
 }
 
+// Also the close box, WM_CLOSE and, in DoModal, Escape: the dialog manager
+// turns them into IDCANCEL.
 void CSettingsDialog::OnCancel() {
-  if (m_pParent == NULL) {
+  if (EndsItself()) {
     DestroyPages();
     CDialog::OnCancel();
   } else {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "c_api/handles.h"
 #include "terralith/colorlib.h"
 #include "terralith/colormodels.h"
 #include "terralith/geometry.h"
@@ -80,13 +81,15 @@ inline MapGis::Geometry* Writable(const terralith_geometry* g) {
   return const_cast<MapGis::Geometry*>(Cpp(g));
 }
 
-// Hands out `object` through *out when `run` on it gives a result that
-// `succeeded` accepts; otherwise releases it and hands out null. The result
-// is run's, or -9999 when there is no object, -9983 when there is no *out.
-template <typename Object, typename Run, typename Succeeded>
-int32_t HandOut(Object* object, Object** out, Run run, Succeeded succeeded) {
+// Hands out a handle of `object` through *out when `run` on it gives a
+// result that `succeeded` accepts; otherwise releases it and hands out null.
+// The result is run's, or -9999 when there is no object or no handle for it,
+// -9983 when there is no *out.
+template <typename Handle, typename Object, typename Run, typename Succeeded>
+int32_t HandOut(HandleKind kind, Object* object, Handle** out, Run run, Succeeded succeeded) {
   if (out == nullptr) {
     delete object;
+    RecordCallerError("open", "no place for the handle (the last argument is null)");
     return MapGis::kOutOfRange;
   }
   *out = nullptr;
@@ -96,9 +99,43 @@ int32_t HandOut(Object* object, Object** out, Run run, Succeeded succeeded) {
     delete object;
     return result;
   }
-  *out = object;
+  const uintptr_t handle = Register(kind, object);
+  if (handle == 0) {
+    delete object;
+    return MapGis::kOutOfMemory;
+  }
+  *out = AsHandle<Handle>(handle);
   return result;
 }
+
+// The object behind a handle of the kind, or null (recorded).
+template <typename Object, typename Handle>
+Object* ObjectOf(const Handle* handle, HandleKind kind, const char* function) {
+  return static_cast<Object*>(Find(Number(handle), kind, function));
+}
+
+// Releases the object of a handle: 99999, also for null; -9997 for a handle
+// that is not live (nothing is released then).
+template <typename Object, typename Handle>
+int32_t Release(Handle* handle, HandleKind kind, const char* function) {
+  if (handle == nullptr) return MapGis::kSuccess;
+  Object* object = static_cast<Object*>(Withdraw(Number(handle), kind, function));
+  if (object == nullptr) return kBadHandle;
+  delete object;
+  return MapGis::kSuccess;
+}
+
+// A geometry argument that may be null: true when it is null or live.
+inline bool NullOrLiveGeometry(const terralith_geometry* g, const char* function) {
+  return g == nullptr || IsLiveGeometry(g, function);
+}
+
+// Copies the stored text (8-bit, in the thread's code page) into out
+// (capacity bytes, zero-terminated): 99999, or TERRALITH_TRUNCATED when it
+// was cut at a character boundary to fit. A null out or a capacity below 1
+// gives -9983 (recorded).
+int32_t CopyStoredText(const char* text, char* out, int capacity, unsigned codePage, const char* function);
+
 inline bool IsSuccess(int32_t result) { return result == MapGis::kSuccess; }
 // Counts come from the files' heads; only the result codes are failures.
 inline bool IsCount(int32_t result) { return result < MapGis::kBadHead || result > MapGis::kPartlyStored; }

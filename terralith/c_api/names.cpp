@@ -32,4 +32,34 @@ void Utf8Name(const wchar_t* name, char* out, int capacity) {
   }
 }
 
+int32_t CopyStoredText(const char* text, char* out, int capacity, unsigned codePage, const char* function) {
+  if (out == nullptr || capacity < 1) {
+    RecordCallerError(function, "no buffer, or a capacity below 1 byte");
+    return MapGis::kOutOfRange;
+  }
+  const size_t length = strlen(text);
+  size_t n = length;
+  if (n >= static_cast<size_t>(capacity)) {
+    n = static_cast<size_t>(capacity) - 1;
+    // Back off to a character boundary: a cut lies on one when its two sides
+    // convert to what the whole text does. A character of any code page is
+    // at most 4 bytes long; a text with no boundary that near is not text of
+    // the code page, and is cut where it fills the buffer.
+    try {
+      const std::wstring whole = platform::ToWide(text, length, codePage);
+      for (size_t cut = n; cut + 4 > n && cut > 0; --cut) {
+        if (platform::ToWide(text, cut, codePage) + platform::ToWide(text + cut, length - cut, codePage) ==
+            whole) {
+          n = cut;
+          break;
+        }
+      }
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  memcpy(out, text, n);
+  out[n] = 0;
+  return n < length ? TERRALITH_TRUNCATED : MapGis::kSuccess;
+}
+
 }  // namespace terralith::c_api

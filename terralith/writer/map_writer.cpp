@@ -1,17 +1,20 @@
 // MapGis_Writer: the host's view of the writer. It guards the lifecycle
 // (nothing is taken before a successful Create) and hands each call to the
 // collections or to the file assembly.
-#include "terralith/writer.h"
-
 #include <stdint.h>
 #include <string.h>
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
+#include "platform/atomic_replace.h"
+#include "platform/last_error.h"
 #include "platform/utf8_path.h"
 #include "terralith/results.h"
+#include "terralith/writer.h"
 #include "writer/file_assembly.h"
+#include "writer/replacement.h"
 #include "writer/writer_state.h"
 
 using terralith::writer::WriterState;
@@ -50,13 +53,17 @@ namespace MapGis {
 
 MapGis_Writer::MapGis_Writer() : state_(nullptr) {}
 
-MapGis_Writer::~MapGis_Writer() { Close(); }
+MapGis_Writer::~MapGis_Writer() {
+  Close();
+  delete state_;
+}
 
 MapGis_Writer::MapGis_Writer(MapGis_Writer&& other) noexcept : state_(std::exchange(other.state_, nullptr)) {}
 
 MapGis_Writer& MapGis_Writer::operator=(MapGis_Writer&& other) noexcept {
   if (this != &other) {
     Close();
+    delete state_;
     state_ = std::exchange(other.state_, nullptr);
   }
   return *this;
@@ -66,8 +73,21 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
   // A file held before is closed as it stands; what was collected for it and
   // not flushed is dropped.
   Close();
-  if (path == nullptr) return kCannotOpen;
-  state_ = new (std::nothrow) WriterState();
+  // Everything that can refuse the call is checked, and every collection
+  // made, before the target is touched: a Create that fails leaves the file
+  // at the path as it was.
+  namespace tp = terralith::platform;
+  if (path == nullptr || *path == 0) {
+    tp::RecordError(ErrorCategory::kCaller, "Create: no path given");
+    return kCannotOpen;
+  }
+  if (!terralith::writer::IsWritableKind(kind)) {
+    tp::RecordError(ErrorCategory::kCaller,
+                    "Create: kind %d is not one the writer produces (0 line, 1 point, 2 polygon, 7 table)",
+                    kind);
+    return kBadSignature;
+  }
+  if (state_ == nullptr) state_ = new (std::nothrow) WriterState();
   if (state_ == nullptr) return kOutOfMemory;
   try {
     state_->path = path;
@@ -75,21 +95,40 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
     Close();
     return kOutOfMemory;
   }
-  if (!state_->file.CreateForWriting(path)) {
-    Close();
-    return kCannotOpen;
-  }
-  // The file exists from here on, empty, whatever follows.
-  if (!terralith::writer::IsWritableKind(kind)) return kBadSignature;
   state_->fixed.Reset(static_cast<uint16_t>(kind));
   state_->table.Reset();
-  if (!state_->features.Reset()) return kOutOfMemory;
+  if (!state_->features.Reset()) {
+    Close();
+    return kOutOfMemory;
+  }
+  MapGisLong opened = kSuccess;
+  if (state_->atomicReplace) {
+    state_->replacing = true;
+    opened = terralith::writer::CheckTarget(*state_);
+    if (opened == kSuccess) opened = terralith::writer::BeginReplacement(*state_);
+  } else if (!state_->file.CreateForWriting(path)) {
+    try {
+      tp::RecordSystemError(tp::DescribePath("cannot create", state_->path).c_str());
+    } catch (const std::bad_alloc&) {
+      tp::RecordError(ErrorCategory::kFileSystem, "Create: the file cannot be created");
+    }
+    opened = kCannotOpen;
+  }
+  if (opened != kSuccess) {
+    Close();
+    return opened;
+  }
   state_->phase = WriterState::Phase::kCollecting;
   return kSuccess;
 }
 
 MapGisLong MapGis_Writer::Create(const char* utf8Path, int kind) {
-  return Create(terralith::platform::WidePath(utf8Path).get(), kind);
+  const terralith::platform::WidePath wide(utf8Path);
+  const MapGisLong result = Create(wide.get(), kind);
+  // A path that is not UTF-8 arrives as the empty path.
+  if (result == kCannotOpen && utf8Path != nullptr && *utf8Path != 0 && *wide.get() == 0)
+    terralith::platform::RecordError(ErrorCategory::kCaller, "Create: the path is not UTF-8");
+  return result;
 }
 
 void MapGis_Writer::WriteProjection(const MAP_PARAstruct* projection) {
@@ -107,13 +146,43 @@ MapGisLong MapGis_Writer::SetArcTopology(bool on) {
   return kSuccess;
 }
 
+MapGisLong MapGis_Writer::SetAtomicReplace(bool on) {
+  if (Collecting(state_)) {
+    terralith::platform::RecordError(ErrorCategory::kCaller,
+                                     "SetAtomicReplace: a file is being written; set it before Create");
+    return kOutOfRange;
+  }
+  if (state_ == nullptr && !on) return kSuccess;
+  if (state_ == nullptr) state_ = new (std::nothrow) WriterState();
+  if (state_ == nullptr) return kOutOfMemory;
+  state_->atomicReplace = on;
+  return kSuccess;
+}
+
 MapGisLong MapGis_Writer::Flush() {
   if (!Collecting(state_)) return kOutOfRange;
+  if (state_->replacing) {
+    // Every Flush writes a new file of its own: the first one the file that
+    // Create made, a later one (or one after a failure) a fresh one.
+    if (state_->replacementPath.empty()) {
+      const MapGisLong begun = terralith::writer::BeginReplacement(*state_);
+      if (begun != kSuccess) return begun;
+    }
+    const MapGisLong written = WriteWholeFile();
+    if (written != kSuccess) {
+      terralith::writer::DiscardReplacement(*state_);
+      return written;
+    }
+    return terralith::writer::FinishReplacement(*state_);
+  }
   // A later Flush starts from an empty file, so that nothing of the earlier
   // layout survives in the regions that are left zero.
   if (state_->flushed && !state_->file.CreateForWriting(state_->path.c_str())) return kCannotOpen;
   state_->flushed = true;
+  return WriteWholeFile();
+}
 
+MapGisLong MapGis_Writer::WriteWholeFile() {
   MapGisLong result = BuildMapPart();
   if (result != kSuccess) return result;
   // The steps run in this order (a braced list is evaluated left to right),
@@ -122,7 +191,10 @@ MapGisLong MapGis_Writer::Flush() {
   // until then the file starts with zero bytes, which every reader refuses,
   // so a Flush that fails part-way leaves no file that opens as a good one.
   const MapGisLong steps[] = {RunStep(state_, terralith::writer::WriteFixedAreaBehindHead),
-                              WriteGeomInfo(), WriteGeometry(), WriteFieldInfo(), WriteRecordAll(),
+                              WriteGeomInfo(),
+                              WriteGeometry(),
+                              WriteFieldInfo(),
+                              WriteRecordAll(),
                               WriteEndInfo()};
   for (MapGisLong step : steps) {
     if (step != kSuccess) return step;
@@ -133,8 +205,22 @@ MapGisLong MapGis_Writer::Flush() {
 }
 
 void MapGis_Writer::Close() {
-  delete state_;  // closes the file; nothing is written
-  state_ = nullptr;
+  if (state_ == nullptr) return;
+  // A new file that was never put in the target's place goes.
+  terralith::writer::DiscardReplacement(*state_);
+  const bool atomicReplace = state_->atomicReplace;
+  if (!atomicReplace) {
+    delete state_;  // closes the file; nothing is written
+    state_ = nullptr;
+    return;
+  }
+  // The setting outlives the file: the state is made anew in place, which
+  // cannot fail, so that no later Create falls back to truncating.
+  static_assert(std::is_nothrow_default_constructible_v<WriterState>,
+                "a writer's state is made anew in place, so its construction must not fail");
+  state_->~WriterState();
+  new (state_) WriterState();
+  state_->atomicReplace = true;
 }
 
 MapGisLong MapGis_Writer::AddPointInfo(MAPGIS_PntInfo info, Geometry* /*geometry*/, const char* note) {

@@ -17,20 +17,25 @@ namespace terralith::writer {
 
 class WriterState {
  public:
-  // A writer without state is idle. Half created: the file of an unsupported
-  // kind (or one whose collections could not be made) is open and empty, and
-  // nothing may be added. Collecting: features and attributes are taken and
-  // Flush writes them.
-  enum class Phase { kHalfCreated, kCollecting };
+  // A writer without state is idle; so is one whose state holds only its
+  // settings (kIdle), before its first Create or after Close. Collecting:
+  // features and attributes are taken and Flush writes them.
+  enum class Phase { kIdle, kCollecting };
 
   bool collecting() const { return phase == Phase::kCollecting; }
   uint16_t kind() const { return fixed.head.kind; }
 
-  Phase phase = Phase::kHalfCreated;
+  Phase phase = Phase::kIdle;
   platform::File file;
   std::wstring path;     // a later Flush creates the file anew from it
   bool flushed = false;  // Flush has written the file once
   bool arcTopology = false;  // Flush fills the arc topology section of a polygon file
+  // A setting of the writer, kept from one Create to the next: Create leaves
+  // the target alone and writes into a new file beside it, which Flush puts
+  // in the target's place.
+  bool atomicReplace = false;
+  bool replacing = false;        // this file is written so (atomicReplace at its Create)
+  std::wstring replacementPath;  // the new file while it exists; empty otherwise
   FixedArea fixed;
   CollectedFeatures features;
   AttributeTable table;

@@ -7,6 +7,10 @@
 // Colours carry a meaningful top byte: the table's colours and everything the
 // button reports have top byte 0xFF; the automatic colour is 0xFF000000 (the
 // same word as Black); a colour from the colour dialog has top byte 0.
+//
+// Draw with PanelkitGdiColour(c) (<panelkit/gdi_colour.h>), never with the
+// word itself: GDI takes the top byte for palette flags, and Wine draws a
+// colour with top byte 0xFF as black.
 #pragma once
 
 #include <afxwin.h>
@@ -15,6 +19,8 @@
 #include <memory>
 
 #include <panelkit/export.h>
+#include <panelkit/gdi_colour.h>
+#include <panelkit/picker_popup.h>
 
 // Sent with wParam = a colour; lParam = the picker's control ID when the
 // picker sends them to its parent (0 from the popup to the picker).
@@ -94,7 +100,7 @@ class PANELKIT_API CColourPicker : public CButton {
 // fails the exchange.
 PANELKIT_API void AFXAPI DDX_ColourPicker(CDataExchange* pDX, int nIDC, COLORREF& crColour);
 
-class PANELKIT_API CColourPopup : public CWnd {
+class PANELKIT_API CColourPopup : public CPickerPopup {
  public:
   CColourPopup();
   CColourPopup(CPoint p, COLORREF crColour, CWnd* pParentWnd, LPCTSTR szDefaultText = NULL,
@@ -123,22 +129,15 @@ class PANELKIT_API CColourPopup : public CWnd {
   void FindCellFromColour(COLORREF crColour);
   void ChangeSelection(int nIndex);
   void EndSelection(int nMessage);
-  void DrawPopup(CDC* pDC);
+  virtual void DrawPopup(CDC* pDC);
   void DrawCell(CDC* pDC, int nIndex);
   void DrawBoxText(CDC* pDC, const CRect& rect, const CString& text);
   void CreateToolTips();
   void SetWindowSize();
 
-  afx_msg void OnNcDestroy();
-  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-  afx_msg void OnPaint();
-  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  // The mouse, keys, focus and painting are CPickerPopup's; the palette is the colour popup's own.
   afx_msg BOOL OnQueryNewPalette();
   afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
-  afx_msg void OnKillFocus(CWnd* pNewWnd);
-  afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
-  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -148,9 +147,5 @@ class PANELKIT_API CColourPopup : public CWnd {
   std::unique_ptr<Bridge> m_pBridge;
   CString m_strDefaultText;
   CString m_strCustomText;
-  CRect m_WindowRect;
-  CFont m_Font;
   CPalette m_Palette;
-  CToolTipCtrl m_ToolTip;
-  CWnd* m_pParent;
 };

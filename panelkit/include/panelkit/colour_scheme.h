@@ -6,10 +6,15 @@
 // Create it with CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED (a dialog template
 // too): the list draws its items itself. Creating or subclassing the control
 // fills the list, once for each window it gets.
+//
+// The scheme's colours have top byte 0xFF: draw them with
+// PanelkitGdiColour(c) (<panelkit/gdi_colour.h>), never with the word itself,
+// which GDI takes for palette flags and Wine draws as black.
 #pragma once
 
 #include <afxwin.h>
 #include <panelkit/export.h>
+#include <panelkit/gdi_colour.h>
 
 class PANELKIT_API CColorScheme : public CComboBox {
   DECLARE_DYNAMIC(CColorScheme)
@@ -19,7 +24,8 @@ class PANELKIT_API CColorScheme : public CComboBox {
   virtual ~CColorScheme();
 
   // Fills colours[0 .. 255] (room for the ramp length, 256) with the selected
-  // scheme, left to right, each with top byte 0xFF (red in the low byte).
+  // scheme, left to right, each with top byte 0xFF (red in the low byte;
+  // PanelkitGdiColour for drawing).
   // FALSE, leaving colours alone, while nothing is selected.
   BOOL GetColorScheme(COLORREF* colours);
 

@@ -2,12 +2,18 @@
 // on each: the fixed drives, or one folder and what lies below it. Folders
 // are read one level at a time as they are expanded (a folder not yet read
 // shows an expand button through one empty placeholder child); collapsing a
-// folder forgets what was read below it, marks included.
+// folder forgets what was read below it, but not the marks the user set
+// there: they come back when it is expanded again, and GetSelectPath counts
+// them meanwhile.
 //
 // Checking or unchecking a folder (a click on its mark, or Space) carries
 // the mark down to every loaded folder below it and up: a parent whose
 // children all agree takes their mark, else every ancestor is partly checked.
-// GetSelectPath lists the highest fully checked folders.
+// The parent then gets FOLDERTREE_MARKCHANGED. GetSelectPath lists the
+// highest fully checked folders.
+//
+// The tree's own notifications that the control handles (NM_CLICK,
+// TVN_ITEMEXPANDED) reach the parent's ON_NOTIFY handlers as well.
 //
 //   m_tree.SetImageList(&folders, TVSIL_NORMAL);  // 0 folder, 1 open folder
 //   m_tree.SetImageList(&marks, TVSIL_STATE);     // 1 unchecked, 2 partly, 3 checked
@@ -22,6 +28,22 @@
 #include <panelkit/export.h>
 
 #include <memory>
+
+// WM_NOTIFY code sent to the parent after the user changed a folder's mark
+// (a click on it, or Space), once the mark has been carried down and up:
+//   ON_NOTIFY(FOLDERTREE_MARKCHANGED, IDC_FOLDERS, &CMyDlg::OnMarkChanged)
+//   void CMyDlg::OnMarkChanged(NMHDR* pNMHDR, LRESULT*) {
+//     const NMFOLDERTREEMARK* p = reinterpret_cast<NMFOLDERTREEMARK*>(pNMHDR);
+//     ... p->hItem, p->nMark ...
+//   }
+// Marks set by the program (SetItemState) send nothing.
+constexpr UINT FOLDERTREE_MARKCHANGED = WM_USER + 1201;
+
+struct NMFOLDERTREEMARK {
+  NMHDR hdr;        // the tree's window and ID; code FOLDERTREE_MARKCHANGED
+  HTREEITEM hItem;  // the folder the user marked
+  UINT nMark;       // its new mark: 1 unchecked, 3 checked (state image index)
+};
 
 class PANELKIT_API CFolderTreeCtrl : public CTreeCtrl {
   DECLARE_DYNAMIC(CFolderTreeCtrl)
@@ -51,8 +73,9 @@ class PANELKIT_API CFolderTreeCtrl : public CTreeCtrl {
  protected:
   afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-  afx_msg void OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult);
-  afx_msg void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
+  // Reflected; FALSE, so that the parent hears them too.
+  afx_msg BOOL OnItemexpanded(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg BOOL OnClick(NMHDR* pNMHDR, LRESULT* pResult);
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -70,6 +93,7 @@ class PANELKIT_API CFolderTreeCtrl : public CTreeCtrl {
   void DeleteChildren(HTREEITEM hItem);
   // A click or Space on the item's mark.
   void ToggleMark(HTREEITEM hItem);
+  void NotifyMarkChanged(HTREEITEM hItem, UINT nMark);
   void TravelChild(HTREEITEM hItem, int nState);
   void TravelSiblingAndParent(HTREEITEM hItem, int nState);
   void CalcuSelectPath();

@@ -14,6 +14,7 @@
 
 #include <panelkit/export.h>
 #include <panelkit/layout_type.h>
+#include <panelkit/picker_popup.h>
 
 class PANELKIT_API CLayoutPicker : public CButton {
   DECLARE_DYNCREATE(CLayoutPicker)
@@ -57,7 +58,7 @@ class PANELKIT_API CLayoutPicker : public CButton {
 // control fails the exchange.
 PANELKIT_API void AFXAPI DDX_LayoutPicker(CDataExchange* pDX, int nIDC, LayoutType& eLayout);
 
-class PANELKIT_API CLayoutPopup : public CWnd {
+class PANELKIT_API CLayoutPopup : public CPickerPopup {
  public:
   CLayoutPopup();
   CLayoutPopup(CPoint p, LayoutType eLayout, CWnd* pParentWnd);
@@ -89,19 +90,12 @@ class PANELKIT_API CLayoutPopup : public CWnd {
   BOOL GetCellRect(int nIndex, CRect& rect) const;
   void ChangeSelection(int nIndex);
   void EndSelection(int nMessage);
-  void DrawPopup(CDC* pDC);
+  virtual void DrawPopup(CDC* pDC);
   void DrawCell(CDC* pDC, int nIndex);
   void CreateToolTips();
   void SetWindowSize();
 
-  afx_msg void OnNcDestroy();
-  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-  afx_msg void OnPaint();
-  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-  afx_msg void OnKillFocus(CWnd* pNewWnd);
-  afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
-  afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+  // The mouse, keys, focus and painting are CPickerPopup's.
   DECLARE_MESSAGE_MAP()
 
  private:
@@ -109,8 +103,4 @@ class PANELKIT_API CLayoutPopup : public CWnd {
   class Bridge;
 
   std::unique_ptr<Bridge> m_pBridge;
-  CRect m_WindowRect;
-  CFont m_Font;
-  CToolTipCtrl m_ToolTip;
-  CWnd* m_pParent;
 };

@@ -2,6 +2,7 @@
 // (<afxwin.h> ...) and this header, and links Panelkit::panelkit.
 #pragma once
 #include <panelkit/export.h>
+#include <panelkit/gdi_colour.h>
 #include <panelkit/colour_picker.h>
 #include <panelkit/layout_picker.h>
 #include <panelkit/colour_scheme.h>

@@ -3,30 +3,40 @@
 // tree on the left. The selected page is shown in a frame on the right, under
 // a caption bar (CPrefsStatic) with the page's caption.
 //
-//   CSettingsDialog dlg;                       // modal: no parent
-//   dlg.AddPage(RUNTIME_CLASS(CGeneralPage), _T("General"), IDD_GENERAL);
+//   CSettingsDialog dlg(this);                 // modal, owned by this window
+//   CGeneralPage* pGeneral = static_cast<CGeneralPage*>(
+//       dlg.AddPage(RUNTIME_CLASS(CGeneralPage), _T("General"), IDD_GENERAL));
 //   dlg.AddPage(RUNTIME_CLASS(CColoursPage), _T("Colours"), IDD_COLOURS, _T("General"));
 //   dlg.SetTitle(_T("Options"));
-//   dlg.DoModal();                             // OK takes every shown page's data
+//   if (dlg.DoModal() == IDOK)                 // OK takes every shown page's data
+//     m_user = pGeneral->m_user;               // pages live as long as dlg
 //
 // Pages are registered before the dialog opens, each under an optional parent
 // page (named by its window object or by its caption, in any letter case),
 // which nests it in the tree; a parent must be registered before its pages.
 // A page's window is created the first time the page is shown.
 //
-// Escape does nothing, also inside a page. A dialog page becomes one of the
-// dialog's controls (DS_CONTROL, WS_EX_CONTROLPARENT): Tab moves through its
-// controls, and Enter typed in it presses the dialog's OK, not the page's.
+// A dialog page becomes one of the dialog's controls (DS_CONTROL,
+// WS_EX_CONTROLPARENT): Tab moves through its controls, and Enter typed in
+// it presses the dialog's OK, not the page's. A page is enabled when it is
+// shown (property-page templates are WS_DISABLED).
+//
+// Modal use (DoModal, with or without a parent): OK, Cancel, Escape, the
+// close box and WM_CLOSE end the dialog, as in any modal dialog; OK first
+// takes the data of every page shown. The template is panelkit.dll's own
+// (dialog 129), whatever resources of that ID the host has.
 //
 // Modeless use: construct with a parent window and call Create(). OK, Cancel
-// and Apply then post WM_SETTINGS_BUTTON to the parent, which decides; to
-// close, it calls DestroyPages() and destroys the dialog.
+// (and the close box) and Apply then post WM_SETTINGS_BUTTON to the parent,
+// which decides; to close, it calls DestroyPages() and destroys the dialog.
+// Escape does nothing in a modeless dialog, also inside a page.
 //
-// Page objects: the dialog deletes the dialog pages (CDialog) it created,
-// when it destroys their windows (DestroyPages, or the dialog's own window
-// going) or at the latest in its destructor. Other page windows are destroyed
-// with the dialog; views delete themselves then, any other window object
-// stays the host's (AddPage returned it).
+// Page objects: the dialog pages (CDialog) that AddPage made live as long as
+// the dialog object and are deleted by its destructor, shown or not, so that
+// their members can be read after DoModal; closing destroys only their
+// windows, and a page shown again gets a new one. Other page windows are
+// destroyed with the dialog; views delete themselves then, any other window
+// object stays the host's (AddPage returned it).
 #pragma once
 
 #include <afxwin.h>
@@ -58,7 +68,7 @@ class PANELKIT_API CSettingsDialog : public CDialog {
   DECLARE_DYNAMIC(CSettingsDialog)
 
  public:
-  // pParent receives WM_SETTINGS_BUTTON in modeless use; NULL for modal use.
+  // pParent receives WM_SETTINGS_BUTTON in modeless use, and owns the dialog in DoModal.
   explicit CSettingsDialog(CWnd* pParent = NULL);
   virtual ~CSettingsDialog();
 
@@ -75,6 +85,8 @@ class PANELKIT_API CSettingsDialog : public CDialog {
   // Modeless: creates the dialog window, owned by pOwner (by default no
   // window). Modal use goes through DoModal.
   BOOL Create(CWnd* pOwner = NULL);
+  // Modal: runs until OK or Cancel, which end it whatever the parent.
+  virtual INT_PTR DoModal();
 
   BOOL CreatePage(const _PageInfo* pInfo);
   void ShowPage(const _PageInfo* pInfo, UINT nShow = SW_SHOW);
@@ -88,7 +100,7 @@ class PANELKIT_API CSettingsDialog : public CDialog {
   // The pre-order successor of an item; NULL after the last.
   HTREEITEM GetNextItemCOrS(HTREEITEM hItem);
   void ExpandTree();
-  // Destroys every page window (deleting the dialog pages).
+  // Destroys every page window (the dialog pages' objects stay until the destructor).
   BOOL DestroyPages();
 
   virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -116,6 +128,7 @@ class PANELKIT_API CSettingsDialog : public CDialog {
   CString m_csTitle;
   CString m_csLogoText;
   CWnd* m_pParent;
+  BOOL m_bModal;  // inside DoModal
   CStatic m_PageFrame;
   CTreeCtrl m_PageTree;
   CPrefsStatic m_CaptionBarCtrl;
@@ -126,6 +139,8 @@ class PANELKIT_API CSettingsDialog : public CDialog {
 
   CWnd* Register(CRuntimeClass* pWndClass, LPCTSTR pCaption, UINT nID, CWnd* pDlgParent,
                  LPCTSTR pParentCaption);
+  // Whether OK and Cancel end the dialog (in DoModal, or without a parent to tell).
+  bool EndsItself() const;
   // The page's object is gone: the record keeps its caption only.
   void ForgetPageObject(_PageInfo* pGone);
 

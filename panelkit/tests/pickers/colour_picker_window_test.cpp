@@ -225,6 +225,21 @@ TEST_F(ColourPickerWindowTest, PointingAtACellAndReleasingChoosesIt) {
   EXPECT_EQ(picker().GetColour(), 0xFFFF0000u);
 }
 
+// The picked colour (top byte 0xFF) drawn as a host draws it, through
+// PanelkitGdiColour, into the host's window: every table colour as itself.
+TEST_F(ColourPickerWindowTest, PickedColoursDrawAsThemselvesThroughPanelkitGdiColour) {
+  for (int index : {0, 13, 16, 26, 39}) {
+    const COLORREF word = CColourPopup::GetColour(index);
+    picker().SetColour(word);
+    ASSERT_EQ(picker().GetColour(), word);
+    {
+      CClientDC dc(&host());
+      dc.FillSolidRect(CRect(200, 100, 220, 120), PanelkitGdiColour(picker().GetColour()));
+    }
+    EXPECT_EQ(WindowImage::OfClient(host()).Pixel(210, 110), Rgb(word)) << CColourPopup::GetColourName(index);
+  }
+}
+
 TEST_F(ColourPickerWindowTest, AReleaseOutsideThePopupCancels) {
   picker().SetColour(0xFF00FF00);
   const ExpectedPopup expected(L"Automatic", L"More Colors...");

@@ -133,6 +133,18 @@ TEST_F(ColorSchemeWindowTest, EverySampledColourReadsBackExactly) {
     EXPECT_EQ(SchemeOf(combo(), s.row)[s.x], SchemeWord(s.rgb)) << "row " << s.row << ", x " << s.x;
 }
 
+// What a host draws with a scheme's colours: each sampled colour through
+// PanelkitGdiColour fills a rectangle in exactly that colour.
+TEST_F(ColorSchemeWindowTest, SchemeColoursDrawAsThemselvesThroughPanelkitGdiColour) {
+  Surface surface(4, 4);
+  CDC* pDC = CDC::FromHandle(surface.Dc());
+  for (const SchemeSample& s : kSchemeSamples) {
+    const COLORREF word = SchemeOf(combo(), s.row)[s.x];
+    pDC->FillSolidRect(CRect(0, 0, 4, 4), PanelkitGdiColour(word));
+    EXPECT_EQ(surface.Pixel(2, 2), word & 0x00FFFFFF) << "row " << s.row << ", x " << s.x;
+  }
+}
+
 // The bitmap the library carries is the schemes' data, pixel for pixel.
 TEST_F(ColorSchemeWindowTest, EveryRowIsTheSchemeAsItsDataDrawsIt) {
   const auto& data = panelkit::schemes::ColourSchemes();

@@ -1,6 +1,8 @@
 // The folder tree's marks and selected paths over a small tree in memory:
-// marks carried down and up, partial marks, placeholders, the collected paths.
+// marks carried down and up, partial marks, placeholders, the collected
+// paths, and the marks a collapse takes, remembered by path and given back.
 #include "folder_tree_marks.h"
+#include "folder_tree_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,21 @@ class MemoryTree : public FolderTree {
     return added;
   }
   Node* operator[](const std::wstring& path) { return Add(path); }
+
+  // A collapse: the folder's children leave the tree, a placeholder takes their place.
+  void Collapse(const std::wstring& path) {
+    Node* folder = Add(path);
+    for (Node* child : folder->children) Unlink(child, path + L"\\" + child->text);
+    folder->children.clear();
+    Placeholder(path);
+  }
+  // An expansion: the folders found on disk come in unchecked, in this order.
+  void List(const std::wstring& path, const std::vector<std::wstring>& names) {
+    Node* folder = Add(path);
+    for (Node* child : folder->children) Unlink(child, path + L"\\" + child->text);
+    folder->children.clear();
+    for (const std::wstring& name : names) Add(path + L"\\" + name);
+  }
   unsigned MarkOf(const std::wstring& path) { return Add(path)->mark; }
   // The marks of the paths, in order, as digits: "3312".
   std::string Marks(const std::vector<std::wstring>& paths) {
@@ -70,6 +87,10 @@ class MemoryTree : public FolderTree {
 
  private:
   static const Node* node(FolderItem item) { return static_cast<const Node*>(item); }
+  void Unlink(Node* node, const std::wstring& path) {
+    byPath_.erase(path);
+    for (Node* child : node->children) Unlink(child, path + L"\\" + child->text);
+  }
   FolderItem Sibling(FolderItem item, int step) const {
     const Node* n = node(item);
     const std::vector<Node*>& level = n->parent != nullptr ? n->parent->children : roots_;
@@ -190,4 +211,86 @@ TEST(FolderPaths, FullPathOfADriveHasNoBackslash) {
   MemoryTree tree;
   EXPECT_EQ(GetFullPath(tree, tree[L"C:"]), L"C:");
   EXPECT_EQ(GetFullPath(tree, tree[L"C:\\Data\\Maps"]), L"C:\\Data\\Maps");
+}
+
+// A collapse and a second expansion as the control runs them.
+class FolderMemory : public FolderMarks {
+ protected:
+  void CollapseFolder(const std::wstring& path) {
+    memory.Remember(tree, tree[path]);
+    tree.Collapse(path);
+  }
+  void ExpandFolder(const std::wstring& path, const std::vector<std::wstring>& names) {
+    tree.List(path, names);
+    memory.Restore(tree, tree[path]);
+  }
+  Paths Selected() { return CalcuSelectPath(tree, &memory); }
+
+  FolderMarkMemory memory;
+};
+
+TEST_F(FolderMemory, ACollapseKeepsTheMarksBelowForThePathsAndTheNextExpansion) {
+  Toggle(L"C:\\Data\\Maps");
+  CollapseFolder(L"C:\\Data");
+  EXPECT_EQ(tree.MarkOf(L"C:\\Data"), kPartlyChecked);
+  EXPECT_EQ(Selected(), (Paths{L"C:\\Data\\Maps"}));
+  EXPECT_EQ(CalcuSelectPath(tree), Paths{}) << "what the tree alone still shows";
+  ExpandFolder(L"C:\\Data", {L"Maps", L"Roads"});
+  EXPECT_EQ(tree.Marks({L"C:", L"C:\\Data", L"C:\\Data\\Maps", L"C:\\Data\\Roads"}), "2231");
+  EXPECT_EQ(Selected(), (Paths{L"C:\\Data\\Maps"}));
+  EXPECT_TRUE(memory.Empty()) << "what is in the tree again is not kept twice";
+}
+
+TEST_F(FolderMemory, NestedCollapsesComeBackLevelByLevel) {
+  tree.Add(L"C:\\Data\\Roads\\New");
+  Toggle(L"C:\\Data\\Roads\\Old");
+  Toggle(L"C:\\Temp");
+  CollapseFolder(L"C:\\Data\\Roads");
+  CollapseFolder(L"C:\\Data");
+  CollapseFolder(L"C:");
+  EXPECT_EQ(Selected(), (Paths{L"C:\\Data\\Roads\\Old", L"C:\\Temp"}));
+  ExpandFolder(L"C:", {L"Data", L"Temp"});
+  EXPECT_EQ(tree.Marks({L"C:", L"C:\\Data", L"C:\\Temp"}), "223");
+  ExpandFolder(L"C:\\Data", {L"Maps", L"Roads"});
+  EXPECT_EQ(tree.Marks({L"C:\\Data\\Maps", L"C:\\Data\\Roads"}), "12");
+  EXPECT_EQ(Selected(), (Paths{L"C:\\Data\\Roads\\Old", L"C:\\Temp"}));
+  ExpandFolder(L"C:\\Data\\Roads", {L"Old", L"New"});
+  EXPECT_EQ(tree.Marks({L"C:\\Data\\Roads\\Old", L"C:\\Data\\Roads\\New"}), "31");
+  EXPECT_TRUE(memory.Empty());
+}
+
+TEST_F(FolderMemory, BelowACheckedOrUncheckedFolderNothingIsKept) {
+  Toggle(L"C:\\Data");
+  CollapseFolder(L"C:\\Data");
+  EXPECT_TRUE(memory.Empty());
+  EXPECT_EQ(Selected(), (Paths{L"C:\\Data"}));
+}
+
+TEST_F(FolderMemory, AMarkSetOnACollapsedFolderReplacesWhatWasKeptBelowIt) {
+  Toggle(L"C:\\Data\\Maps");
+  CollapseFolder(L"C:\\Data");
+  SetMarkAndPropagate(tree, tree[L"C:\\Data"], kUnchecked);
+  memory.ForgetBelow(L"C:\\Data");
+  EXPECT_TRUE(Selected().empty());
+  ExpandFolder(L"C:\\Data", {L"Maps", L"Roads"});
+  EXPECT_EQ(tree.Marks({L"C:", L"C:\\Data", L"C:\\Data\\Maps"}), "111");
+}
+
+TEST_F(FolderMemory, FoldersGoneFromTheDiskLeaveNoPartlyCheckedParentBehind) {
+  Toggle(L"C:\\Data\\Maps");
+  CollapseFolder(L"C:\\Data");
+  ExpandFolder(L"C:\\Data", {L"Roads"});  // Maps was removed meanwhile
+  EXPECT_EQ(tree.Marks({L"C:", L"C:\\Data", L"C:\\Data\\Roads"}), "111");
+  EXPECT_TRUE(Selected().empty());
+
+  // A new folder beside a remembered one comes in unchecked; the parent stays partly checked.
+  tree.List(L"C:\\Data", {L"Maps", L"Roads"});
+  Toggle(L"C:\\Data\\Roads");
+  CollapseFolder(L"C:\\Data");
+  ExpandFolder(L"C:\\Data", {L"Roads", L"New"});
+  EXPECT_EQ(tree.Marks({L"C:\\Data", L"C:\\Data\\Roads", L"C:\\Data\\New"}), "231");
+  // An emptied folder: nothing checked below, so not partly checked either.
+  CollapseFolder(L"C:\\Data");
+  ExpandFolder(L"C:\\Data", {});
+  EXPECT_EQ(tree.MarkOf(L"C:\\Data"), kUnchecked);
 }

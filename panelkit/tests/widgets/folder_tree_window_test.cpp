@@ -1,7 +1,8 @@
 // CFolderTreeCtrl as a real window under Wine, over a folder tree that the
 // test makes in the temporary folder: lazy listing with placeholders, marks
-// set by clicks on the state icon and by Space, carried down and up,
-// expansion and collapse, the selected paths, and the drives.
+// set by clicks on the state icon and by Space, carried down and up, what
+// the parent hears of them, what the screen shows of them, expansion and
+// collapse (which keeps the marks), the selected paths, and the drives.
 #include <afxcmn.h>
 #include <afxwin.h>
 #include <panelkit/folder_tree_ctrl.h>
@@ -222,7 +223,7 @@ TEST_F(FolderTreeTest, ShownFilesGiveAnExpandButtonThatShowsNoChildren) {
   EXPECT_EQ(m_tree.GetChildItem(files), nullptr);
 }
 
-TEST_F(FolderTreeTest, ExpandingReadsTheLevelAndCollapsingForgetsIt) {
+TEST_F(FolderTreeTest, ExpandingReadsTheLevelAndCollapsingKeepsTheMarksSetBelow) {
   ASSERT_NE(ShowFolders(), nullptr);
   HTREEITEM alpha = Child(Root(), L"Alpha");
   ExpandByUser(alpha);
@@ -231,14 +232,40 @@ TEST_F(FolderTreeTest, ExpandingReadsTheLevelAndCollapsingForgetsIt) {
   EXPECT_TRUE(HasOnlyPlaceholder(Child(alpha, L"One")));
   EXPECT_EQ(m_tree.GetChildItem(Child(alpha, L"Two")), nullptr);
 
-  // A mark set below goes with the collapse.
+  // A mark set below stays through the collapse: in the paths meanwhile, on
+  // the folder when it is read again.
   ASSERT_TRUE(ClickMark(Child(alpha, L"Two")));
   EXPECT_EQ(Mark(alpha), 2u);
+  const Strings two{m_folders.Root() + L"\\Alpha\\Two"};
+  EXPECT_EQ(SelectedPaths(), two);
   CollapseByUser(alpha);
   EXPECT_TRUE(HasOnlyPlaceholder(alpha));
+  EXPECT_EQ(Mark(alpha), 2u);
+  EXPECT_EQ(Mark(Root()), 2u);
+  EXPECT_EQ(SelectedPaths(), two) << "the user's selection is not gone with the collapse";
+  ExpandByUser(alpha);
+  EXPECT_EQ(Mark(Child(alpha, L"Two")), 3u);
+  EXPECT_EQ(Mark(Child(alpha, L"One")), 1u);
+  EXPECT_EQ(SelectedPaths(), two);
+
+  // Collapsed twice over, the root too: still the same.
+  CollapseByUser(alpha);
+  CollapseByUser(Root());
+  EXPECT_EQ(SelectedPaths(), two);
+  ExpandByUser(Root());
+  ExpandByUser(Child(Root(), L"Alpha"));
+  EXPECT_EQ(Mark(Child(Child(Root(), L"Alpha"), L"Two")), 3u);
+  EXPECT_EQ(SelectedPaths(), two);
+
+  // A collapsed folder's mark set by the user replaces what was remembered below it.
+  alpha = Child(Root(), L"Alpha");
+  CollapseByUser(alpha);
+  ASSERT_TRUE(ClickMark(alpha));
+  EXPECT_EQ(Mark(alpha), 3u);
+  ASSERT_TRUE(ClickMark(alpha));
+  EXPECT_EQ(m_tree.GetSelectPath(), nullptr);
   ExpandByUser(alpha);
   EXPECT_EQ(Mark(Child(alpha, L"Two")), 1u);
-  EXPECT_EQ(Mark(Child(alpha, L"One")), 1u);
 }
 
 TEST_F(FolderTreeTest, ClickOnAMarkCarriesItDownAndUp) {
@@ -303,7 +330,7 @@ TEST_F(FolderTreeTest, ExpandingACheckedFolderShowsItsChildrenChecked) {
   EXPECT_EQ(Mark(Child(alpha, L"Two")), 3u);
   EXPECT_EQ(Mark(alpha), 3u);
 
-  // Partly checked: the children read afresh are unchecked.
+  // Partly checked: the children read afresh take the marks they had.
   HTREEITEM one = Child(alpha, L"One");
   ExpandByUser(one);
   ASSERT_TRUE(ClickMark(Child(one, L"Deep")));  // unchecks Deep, One follows, Alpha partly
@@ -311,7 +338,7 @@ TEST_F(FolderTreeTest, ExpandingACheckedFolderShowsItsChildrenChecked) {
   CollapseByUser(alpha);
   ExpandByUser(alpha);
   EXPECT_EQ(Mark(Child(alpha, L"One")), 1u);
-  EXPECT_EQ(Mark(Child(alpha, L"Two")), 1u);
+  EXPECT_EQ(Mark(Child(alpha, L"Two")), 3u);
 }
 
 TEST_F(FolderTreeTest, SpaceTogglesTheSelectedMark) {
@@ -366,6 +393,108 @@ TEST_F(FolderTreeTest, WithoutAPathOnlyFixedDrivesAppear) {
   ASSERT_TRUE(m_tree.DisplayTree(L"", FALSE));
   EXPECT_EQ(std::wstring(m_tree.GetItemText(Root()).GetString()), L"C:");
   EXPECT_EQ(m_tree.GetSelectPath(), nullptr);
+}
+
+// A parent with the ON_NOTIFY handlers a host writes for its folder tree,
+// each clearing the result as wizard-written handlers do.
+class ListeningHost : public HostWindow {
+ public:
+  std::vector<UINT> heard;  // the codes its handlers ran for
+  std::vector<std::pair<HTREEITEM, UINT>> marks;
+
+ protected:
+  void OnClick(NMHDR* pNMHDR, LRESULT* pResult) { Heard(pNMHDR, pResult); }
+  void OnExpanded(NMHDR* pNMHDR, LRESULT* pResult) { Heard(pNMHDR, pResult); }
+  void OnMarkChanged(NMHDR* pNMHDR, LRESULT* pResult) {
+    const NMFOLDERTREEMARK* pMark = reinterpret_cast<NMFOLDERTREEMARK*>(pNMHDR);
+    marks.emplace_back(pMark->hItem, pMark->nMark);
+    Heard(pNMHDR, pResult);
+  }
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void Heard(NMHDR* pNMHDR, LRESULT* pResult) {
+    heard.push_back(pNMHDR->code);
+    *pResult = 0;
+  }
+};
+BEGIN_MESSAGE_MAP(ListeningHost, HostWindow)
+  ON_NOTIFY(NM_CLICK, kTreeId, &ListeningHost::OnClick)
+  ON_NOTIFY(TVN_ITEMEXPANDED, kTreeId, &ListeningHost::OnExpanded)
+  ON_NOTIFY(FOLDERTREE_MARKCHANGED, kTreeId, &ListeningHost::OnMarkChanged)
+END_MESSAGE_MAP()
+
+TEST_F(FolderTreeTest, TheParentHearsTheTreesNotificationsAndEveryMarkTheUserSets) {
+  ListeningHost listener;
+  m_tree.DestroyWindow();
+  ASSERT_TRUE(m_tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                            CRect(10, 10, 390, 290), &listener, kTreeId));
+  m_tree.SetImageList(&m_marks, TVSIL_STATE);
+  HTREEITEM root = ShowFolders();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(listener.heard, (std::vector<UINT>{TVN_ITEMEXPANDED}))
+      << "the expansion, which the tree also took";
+  EXPECT_EQ(ChildTexts(root), (Strings{L"Alpha", L"Beta", L"Empty", L"Files", L"Shy"}));
+
+  // A click on a mark: the mark (after its propagation), then the click.
+  listener.heard.clear();
+  HTREEITEM beta = Child(root, L"Beta");
+  m_tree.SelectItem(root);
+  ASSERT_TRUE(ClickMark(beta));
+  EXPECT_EQ(listener.heard, (std::vector<UINT>{FOLDERTREE_MARKCHANGED, NM_CLICK}));
+  EXPECT_EQ(listener.marks, (std::vector<std::pair<HTREEITEM, UINT>>{{beta, 3u}}));
+  EXPECT_EQ(Mark(root), 2u);
+  EXPECT_EQ(m_tree.GetSelectedItem(), root)
+      << "the mark's click moves no selection, whatever the parent answers";
+
+  // Space on the selected folder.
+  listener.heard.clear();
+  m_tree.SetFocus();
+  m_tree.SelectItem(beta);
+  PressKey(VK_SPACE, m_tree.GetSafeHwnd());
+  EXPECT_EQ(listener.heard, (std::vector<UINT>{FOLDERTREE_MARKCHANGED}));
+  EXPECT_EQ(listener.marks.back(), (std::pair<HTREEITEM, UINT>{beta, 1u}));
+  // Marks set by the program are not the user's: nothing is sent.
+  listener.heard.clear();
+  m_tree.SetItemState(beta, INDEXTOSTATEIMAGEMASK(3), TVIS_STATEIMAGEMASK);
+  EXPECT_TRUE(listener.heard.empty());
+  m_tree.DestroyWindow();
+}
+
+// What the screen shows after clicks on marks is what a full repaint draws:
+// every change the clicks made was repainted.
+TEST_F(FolderTreeTest, ClicksOnTheMarksOfSiblingsRepaintWhatTheyChange) {
+  // Marks that tell the states apart: 1 white, 2 grey, 3 black.
+  m_marks.DeleteImageList();
+  m_marks.Create(16, 16, ILC_COLOR24, 4, 0);
+  for (COLORREF colour : {RGB(255, 0, 255), RGB(255, 255, 255), RGB(128, 128, 128), RGB(0, 0, 0)}) {
+    CBitmap bitmap;
+    CClientDC screen(nullptr);
+    bitmap.CreateCompatibleBitmap(&screen, 16, 16);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 16, 16, colour);
+    dc.SelectObject(old);
+    m_marks.Add(&bitmap, static_cast<CBitmap*>(nullptr));
+  }
+  m_tree.SetImageList(&m_marks, TVSIL_STATE);
+  HTREEITEM root = ShowFolders();
+  ASSERT_NE(root, nullptr);
+  m_tree.SelectItem(root);
+  PumpMessages();
+  for (const wchar_t* sibling : {L"Alpha", L"Beta", L"Empty", L"Alpha"}) {
+    SCOPED_TRACE(sibling);
+    ASSERT_TRUE(ClickMark(Child(root, sibling)));
+    PumpMessages();
+    const WindowImage shown = WindowImage::OfClient(m_tree);
+    m_tree.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const WindowImage repainted = WindowImage::OfClient(m_tree);
+    int differing = 0;
+    for (int y = 0; y < repainted.Height(); ++y)
+      for (int x = 0; x < repainted.Width(); ++x) differing += shown.Pixel(x, y) != repainted.Pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels the clicks changed without repainting them";
+  }
 }
 
 // As a dialog's tree becomes the folder tree (DDX_Control): the notifications

@@ -172,6 +172,22 @@ TEST_F(HyperLinkWindowTest, AClickLaunchesOnlyAUrlThatBeginsWithAPrefix) {
   }
 }
 
+// A static of the default height (8 dialog units) is as high as its text:
+// the underline goes on its last row, where it shows.
+TEST_F(HyperLinkWindowTest, TheUnderlineShowsInALinkOnlyAsHighAsItsText) {
+  RecordingLink low;
+  const int height = TextHeight();
+  ASSERT_TRUE(low.Create(L"www.example.org", WS_CHILD | WS_VISIBLE | SS_LEFT,
+                         CRect(20, 120, 220, 120 + height), &host(), kLinkId + 3));
+  low.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
+  low.UnderlineAlways(TRUE);
+  PumpMessages();
+  const WindowImage image = WindowImage::OfClient(low.m_hWnd);
+  ASSERT_EQ(image.Height(), height);
+  EXPECT_GT(image.Count(CRect(0, height - 1, image.Width(), height), RGB(0, 0, 255)), 40);
+  low.DestroyWindow();
+}
+
 TEST_F(HyperLinkWindowTest, UnderlineAndFocusAreTheHostsChoice) {
   const COLORREF blue = RGB(0, 0, 255);
   link.UnderlineAlways(FALSE);

@@ -110,6 +110,26 @@ TEST(HyperLinkLogicTest, ATextThatDoesNotLaunchLeavesTheLinkUnvisited) {
   EXPECT_TRUE(link.IsVisited());
 }
 
+TEST(HyperLinkLogicTest, TheUnderlineStaysInsideTheItemRectangle) {
+  const struct {
+    int left, top, right, bottom, textWidth, textHeight;
+    UnderlineRow expected;
+  } cases[] = {
+      {0, 0, 200, 30, 90, 13, {0, 90, 13}},     // room below the text: the row just below it
+      {0, 0, 200, 13, 90, 13, {0, 90, 12}},     // as high as the text: its last row
+      {0, 0, 200, 10, 90, 13, {0, 90, 9}},      // lower than the text: still its last row
+      {5, 20, 60, 40, 90, 13, {5, 60, 33}},     // a text wider than the link: cut at the edge
+      {0, 0, 200, 0, 90, 13, {0, 0, -1}},       // no rows: no line
+  };
+  for (const auto& c : cases) {
+    const UnderlineRow row = UnderlineIn(c.left, c.top, c.right, c.bottom, c.textWidth, c.textHeight);
+    SCOPED_TRACE(testing::Message() << c.left << "," << c.top << "," << c.right << "," << c.bottom);
+    EXPECT_EQ(row.left, c.expected.left);
+    EXPECT_EQ(row.right, c.expected.right);
+    if (row.right > row.left) EXPECT_EQ(row.y, c.expected.y);
+  }
+}
+
 TEST(MouseHoverStateTest, TrackingIsAskedForOncePerVisit) {
   MouseHoverState mouse;
   EXPECT_TRUE(mouse.NeedsTracking());

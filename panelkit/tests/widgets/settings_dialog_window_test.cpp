@@ -1,12 +1,15 @@
-// CSettingsDialog as a real window: its template in Panelkit's resources, the
-// A/B/C page tree, pages created on first show, the buttons in modeless use
-// (posted to the parent) and in modal use (ending the dialog), Escape, Help
-// and registration once the dialog is open.
+// CSettingsDialog as a real window: its template in Panelkit's resources
+// (whatever the host's own resources of that ID), the A/B/C page tree, pages
+// created on first show and enabled when shown, the buttons in modeless use
+// (posted to the parent) and in modal use (ending the dialog, with a parent
+// too), Escape, Help, the pages' lifetime and registration once the dialog
+// is open.
 #include <afxcmn.h>
 #include <afxwin.h>
 #include <panelkit/settings_dialog.h>
 #include <prsht.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,21 @@ BEGIN_MESSAGE_MAP(CEditPage, CDialog)
 ON_NOTIFY(PSN_HELP, 129, &CEditPage::OnHelp)
 END_MESSAGE_MAP()
 
+// A page from a wizard's property-page template, numbered 129 like the
+// settings dialog's own template.
+class CGeneralPage : public CDialog {
+  DECLARE_DYNCREATE(CGeneralPage)
+
+ public:
+  CGeneralPage() { ++g_log.livePages; }
+  ~CGeneralPage() override { --g_log.livePages; }
+  CString m_user;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, IDC_GENERAL_EDIT, m_user); }
+};
+IMPLEMENT_DYNCREATE(CGeneralPage, CDialog)
+
 // A view page; it deletes itself when its window goes.
 class CDrawingPage : public CView {
   DECLARE_DYNCREATE(CDrawingPage)
@@ -91,6 +109,31 @@ std::wstring TextOf(HWND window) {
   GetWindowTextW(window, text, 256);
   return text;
 }
+
+// Ends the modal dialog with kTimedOut after three seconds, so that a dialog
+// that ignores how it was told to close fails the test instead of hanging it.
+constexpr int kTimedOut = -2;
+class ModalWatchdog {
+ public:
+  explicit ModalWatchdog(CDialog& dialog) : m_timer(SetTimer(nullptr, 0, 3000, &Fire)) { s_dialog = &dialog; }
+  ~ModalWatchdog() {
+    KillTimer(nullptr, m_timer);
+    s_dialog = nullptr;
+  }
+  ModalWatchdog(const ModalWatchdog&) = delete;
+  ModalWatchdog& operator=(const ModalWatchdog&) = delete;
+
+ private:
+  static void CALLBACK Fire(HWND, UINT, UINT_PTR, DWORD) {
+    if (s_dialog != nullptr) s_dialog->EndDialog(kTimedOut);
+  }
+  static CDialog* s_dialog;
+  UINT_PTR m_timer;
+};
+CDialog* ModalWatchdog::s_dialog = nullptr;
+
+// A command ID that no dialog here has: ModalAnswer's press of it does nothing.
+constexpr int kNoButton = 999;
 
 class SettingsDialogTest : public WindowTest {
  protected:
@@ -322,10 +365,14 @@ TEST_F(SettingsDialogTest, ModalOkTakesTheDataOfCreatedPagesAndEndsTheDialog) {
     EXPECT_FALSE(helpVisible);
     EXPECT_EQ(title, L"Options");
     EXPECT_EQ(g_log.taken, (std::vector<std::wstring>{L"typed"}));
-    // A's window went and A with it; C never had a window and is still held.
-    EXPECT_EQ(g_log.livePages, 1);
+    // The page windows went; the page objects stay with the dialog, shown or not.
+    ASSERT_EQ(g_log.livePages, 2);
+    EXPECT_EQ(m_a->m_hWnd, nullptr);
+    EXPECT_EQ(std::wstring(m_a->m_text.GetString()), L"typed") << "read after DoModal, as hosts do";
+    EXPECT_EQ(m_c->m_hWnd, nullptr);
   }
   EXPECT_EQ(g_log.livePages, 0) << "the dialog deletes the dialog pages it made";
+  EXPECT_EQ(g_log.liveViews, 0) << "and the view that never had a window";
 }
 
 TEST_F(SettingsDialogTest, ModalCancelEndsTheDialogWithoutTakingData) {
@@ -335,6 +382,105 @@ TEST_F(SettingsDialogTest, ModalCancelEndsTheDialogWithoutTakingData) {
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
   EXPECT_EQ(answer.Answered(), 1);
   EXPECT_TRUE(g_log.taken.empty());
+}
+
+TEST_F(SettingsDialogTest, ModalWithAParentEndsEveryWayAModalDialogEnds) {
+  const auto press = [](int id) {
+    return [id](HWND window) {
+      PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(window, id)));
+    };
+  };
+  const struct {
+    const char* way;
+    std::function<void(HWND)> end;
+    INT_PTR result;
+  } ways[] = {
+      {"OK", press(IDOK), IDOK},
+      {"Cancel", press(IDCANCEL), IDCANCEL},
+      {"Escape in the page", [](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0x00010001); },
+       IDCANCEL},
+      {"the close box", [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL},
+      {"WM_CLOSE", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }, IDCANCEL},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    g_log = PageLog();
+    HWND owner = nullptr;
+    {
+      CSettingsDialog dialog(&host());
+      AddPages(dialog);
+      ModalWatchdog watchdog(dialog);
+      ModalAnswer answer(kNoButton, [&](HWND window) {
+        owner = GetWindow(window, GW_OWNER);
+        m_a->SetDlgItemText(IDC_TEST_PAGE_EDIT, L"typed");
+        SetFocus(m_a->GetDlgItem(IDC_TEST_PAGE_EDIT)->m_hWnd);
+        way.end(window);
+      });
+      EXPECT_EQ(dialog.DoModal(), way.result);
+      EXPECT_EQ(answer.Answered(), 1);
+      EXPECT_EQ(g_log.livePages, 2) << "the pages outlive DoModal";
+    }
+    EXPECT_EQ(owner, host().m_hWnd) << "the parent owns the modal dialog";
+    const std::vector<std::wstring> taken = way.result == IDOK ? std::vector<std::wstring>{L"typed"}
+                                                               : std::vector<std::wstring>{};
+    EXPECT_EQ(g_log.taken, taken);
+    EXPECT_EQ(g_log.livePages, 0);
+  }
+}
+
+TEST_F(SettingsDialogTest, AHostDialog129HidesNeitherTheDialogNorThePage) {
+  ASSERT_NE(FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129), RT_DIALOG), nullptr)
+      << "the program has a dialog 129 of its own: the General page";
+  CSettingsDialog dialog(&host());
+  auto* general = static_cast<CGeneralPage*>(
+      dialog.AddPage(RUNTIME_CLASS(CGeneralPage), L"General", IDD_PROPPAGE_GENERAL));
+  ASSERT_NE(general, nullptr);
+  bool hasTree = false, pageHasItsEdit = false;
+  ModalWatchdog watchdog(dialog);
+  ModalAnswer answer(IDOK, [&](HWND window) {
+    hasTree = GetDlgItem(window, kTree) != nullptr;
+    pageHasItsEdit = IsChild(window, GetDlgItem(general->m_hWnd, IDC_GENERAL_EDIT)) != FALSE;
+    SetDlgItemTextW(general->m_hWnd, IDC_GENERAL_EDIT, L"Li Lei");
+  });
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_TRUE(hasTree) << "the settings dialog from panelkit.dll's template";
+  EXPECT_TRUE(pageHasItsEdit) << "the page from the program's template";
+  EXPECT_EQ(std::wstring(general->m_user.GetString()), L"Li Lei");
+
+  // Modeless, the same.
+  ASSERT_TRUE(dialog.Create());
+  PumpMessages();
+  EXPECT_NE(Item(dialog, kTree), nullptr);
+  EXPECT_NE(Item(dialog, kCaptionBar), nullptr);
+  EXPECT_TRUE(IsChild(dialog.m_hWnd, general->GetDlgItem(IDC_GENERAL_EDIT)->GetSafeHwnd()));
+  dialog.DestroyPages();
+}
+
+TEST_F(SettingsDialogTest, APropertyPageTemplateIsEnabledWhenShownAndTakesTyping) {
+  CSettingsDialog dialog(&host());
+  dialog.AddPage(RUNTIME_CLASS(CEditPage), L"A", IDD_TEST_PAGE);
+  auto* general = static_cast<CGeneralPage*>(
+      dialog.AddPage(RUNTIME_CLASS(CGeneralPage), L"General", IDD_PROPPAGE_GENERAL));
+  ASSERT_TRUE(dialog.Create());
+  PumpMessages();
+  CTreeCtrl& tree = Tree(dialog);
+  tree.SelectItem(tree.GetNextSiblingItem(tree.GetRootItem()));
+  PumpMessages();
+  ASSERT_TRUE(IsWindow(general->m_hWnd));
+  EXPECT_TRUE(general->IsWindowVisible());
+  EXPECT_TRUE(general->IsWindowEnabled());
+  EXPECT_FALSE(general->GetStyle() & WS_CAPTION);
+
+  const HWND edit = general->GetDlgItem(IDC_GENERAL_EDIT)->m_hWnd;
+  CRect rect;
+  GetClientRect(edit, rect);
+  UserClick(edit, rect.CenterPoint());
+  EXPECT_EQ(GetFocus(), edit) << "a click reaches the page's edit";
+  PressKey('L');
+  PressKey('I');
+  EXPECT_EQ(TextOf(edit), L"li");
+  dialog.DestroyPages();
 }
 
 TEST_F(SettingsDialogTest, DestroyingTheDialogWindowDestroysThePagesAndItCanOpenAgain) {
@@ -350,9 +496,11 @@ TEST_F(SettingsDialogTest, DestroyingTheDialogWindowDestroysThePagesAndItCanOpen
   // The parent destroys the dialog without DestroyPages first.
   dialog.DestroyWindow();
   EXPECT_EQ(g_log.liveViews, 0) << "the view went with its window";
-  EXPECT_EQ(g_log.livePages, 1) << "A went with its window; C never had one";
+  EXPECT_EQ(g_log.livePages, 2) << "the dialog pages lose their windows only";
+  EXPECT_EQ(m_a->m_hWnd, nullptr);
 
-  // Open again: the tree is as before; A and B are captions without a page now, C is a page.
+  // Open again: the tree is as before; A gets a new window, B is a caption
+  // without a page now, C is a page.
   ASSERT_TRUE(dialog.Create());
   PumpMessages();
   CTreeCtrl& tree = Tree(dialog);
@@ -361,6 +509,8 @@ TEST_F(SettingsDialogTest, DestroyingTheDialogWindowDestroysThePagesAndItCanOpen
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(std::wstring(tree.GetItemText(b).GetString()), L"B");
   EXPECT_EQ(TextOf(Item(dialog, kCaptionBar)), L"A");
+  EXPECT_TRUE(IsWindow(m_a->m_hWnd));
+  EXPECT_TRUE(m_a->IsWindowVisible());
   tree.SelectItem(b);
   PumpMessages();
   EXPECT_EQ(TextOf(Item(dialog, kCaptionBar)), L"B");

@@ -16,9 +16,30 @@
  * - No C++ exception, type or allocation crosses the interface. Each handle
  *   is released by its own function (terralith_reader_close, ...); geometries
  *   by terralith_geometry_destroy. Texts returned point into the library's
- *   buffers and stay valid as their functions say. A handle passed in must be
- *   one the library handed out and has not released; only the release
- *   functions take null. A handle serves one thread at a time.
+ *   buffers and stay valid as their functions say. A handle serves one
+ *   thread at a time.
+ * - Handles are checked. A null handle, a released one, one of another kind
+ *   (a writer where a reader belongs, a geometry) or any value the library
+ *   did not hand out gives TERRALITH_BAD_HANDLE (-9997), with a message in
+ *   terralith_last_error_message() (category TERRALITH_ERROR_CALLER), and
+ *   nothing else happens: no crash, whatever the host passes. Functions
+ *   without a result code give their failure value then (0, an empty text,
+ *   null). The release functions take null and do nothing; releasing a
+ *   handle twice gives TERRALITH_BAD_HANDLE.
+ *   Readers, writers, colour libraries, legends and projects are handed out
+ *   as numbers, not addresses: an index into the library's table of live
+ *   objects with the kind and a generation folded in. Checking one reads no
+ *   memory through it, so a released object's memory is truly freed and
+ *   still no stale handle can reach it (a table slot used again carries a
+ *   new generation). A tag inside the object could only be checked while the
+ *   object's memory is still the library's, which after release it is not.
+ *   Geometries are structures the host reads, so they are addresses; the
+ *   library knows those it made (terralith_geometry_create) and has not
+ *   destroyed, and takes no other.
+ * - Every function that writes text into a caller's buffer takes the
+ *   buffer's size in bytes and never writes beyond it: a text that does not
+ *   fit is cut at a character boundary, zero-terminated, and the result says
+ *   so (TERRALITH_TRUNCATED) unless said otherwise.
  * - Records cross as the byte-packed structures of the files, declared
  *   below with checks of their sizes.
  * - Paths are UTF-8 (or wide, in the _w forms); field and item names are
@@ -56,6 +77,11 @@ extern "C" {
 #define TERRALITH_BAD_SIGNATURE (-9997)
 #define TERRALITH_OUT_OF_MEMORY (-9999)
 #define TERRALITH_BAD_HEAD (-10000)
+/* A handle or geometry that is null, released, of another kind or not the
+ * library's. */
+#define TERRALITH_BAD_HANDLE TERRALITH_BAD_SIGNATURE
+/* A text cut at a character boundary to fit the caller's buffer. */
+#define TERRALITH_TRUNCATED TERRALITH_PARTLY_STORED
 
 /* A short English message for a result code; static text. */
 TERRALITH_C(const char*) terralith_result_text(int32_t code);
@@ -246,24 +272,31 @@ typedef struct terralith_geometry {
   double xMax, yMax, zMax, mMax;
 } terralith_geometry;
 
-/* A new empty geometry, or null without memory. */
+/* A new empty geometry, or null without memory. Every geometry passed to
+ * the library comes from here. */
 TERRALITH_C(terralith_geometry*) terralith_geometry_create(void);
-/* Releases the arrays; the geometry stays usable. Null is ignored. */
-TERRALITH_C(void) terralith_geometry_empty(terralith_geometry* geometry);
-/* Releases the arrays and the geometry. Null is ignored. */
-TERRALITH_C(void) terralith_geometry_destroy(terralith_geometry* geometry);
+/* Releases the arrays; the geometry stays usable: 99999, or
+ * TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_geometry_empty(terralith_geometry* geometry);
+/* Releases the arrays and the geometry: 99999; null is ignored (99999); a
+ * geometry destroyed before gives TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_geometry_destroy(terralith_geometry* geometry);
 
+/* Measures: 0 for a geometry that is not the library's (recorded). */
 TERRALITH_C(double) terralith_geometry_length(const terralith_geometry* geometry);
 TERRALITH_C(double) terralith_geometry_perimeter(const terralith_geometry* geometry);
 /* Signed area: counter-clockwise positive. */
 TERRALITH_C(double) terralith_geometry_area(const terralith_geometry* geometry);
-TERRALITH_C(void) terralith_geometry_centroid(const terralith_geometry* geometry, double* x, double* y);
-TERRALITH_C(void) terralith_geometry_fix_topology(terralith_geometry* geometry);
-TERRALITH_C(void) terralith_geometry_fix_unclosed_rings(terralith_geometry* geometry);
-TERRALITH_C(void) terralith_geometry_rescale(terralith_geometry* geometry, double factor);
+/* The repairs and the centroid: 99999, or TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_geometry_centroid(const terralith_geometry* geometry, double* x, double* y);
+TERRALITH_C(int32_t) terralith_geometry_fix_topology(terralith_geometry* geometry);
+TERRALITH_C(int32_t) terralith_geometry_fix_unclosed_rings(terralith_geometry* geometry);
+TERRALITH_C(int32_t) terralith_geometry_rescale(terralith_geometry* geometry, double factor);
 /* Scales x and y by scale, then shifts them by dx and dy. */
-TERRALITH_C(void) terralith_geometry_offset(terralith_geometry* geometry, double dx, double dy, double scale);
-/* The checks answer 1 (true) or 0. */
+TERRALITH_C(int32_t) terralith_geometry_offset(terralith_geometry* geometry, double dx, double dy,
+                                               double scale);
+/* The checks answer 1 (true) or 0; TERRALITH_BAD_HANDLE for a geometry
+ * that is not the library's. */
 TERRALITH_C(int) terralith_geometry_is_empty(const terralith_geometry* geometry);
 TERRALITH_C(int) terralith_geometry_has_wrong_ring_order(const terralith_geometry* geometry);
 TERRALITH_C(int) terralith_geometry_has_empty_parts(const terralith_geometry* geometry);
@@ -288,8 +321,9 @@ typedef struct terralith_reader terralith_reader;
  * release). TERRALITH_BAD_SIGNATURE also for an unknown reader kind. */
 TERRALITH_C(int32_t) terralith_reader_open(const char* utf8Path, int readerKind, terralith_reader** reader);
 TERRALITH_C(int32_t) terralith_reader_open_w(const wchar_t* path, int readerKind, terralith_reader** reader);
-/* Closes the file and releases the reader. Null is ignored. */
-TERRALITH_C(void) terralith_reader_close(terralith_reader* reader);
+/* Closes the file and releases the reader: 99999 (null is ignored), or
+ * TERRALITH_BAD_HANDLE for a reader released before. */
+TERRALITH_C(int32_t) terralith_reader_close(terralith_reader* reader);
 /* The reader kind chosen at open. */
 TERRALITH_C(int) terralith_reader_kind(const terralith_reader* reader);
 
@@ -308,8 +342,9 @@ TERRALITH_C(int32_t) terralith_reader_get_polygon_count(terralith_reader* reader
 TERRALITH_C(int32_t) terralith_reader_get_net_point_count(terralith_reader* reader, int* count);
 /* Control point count (every reader). */
 TERRALITH_C(int32_t) terralith_reader_get_tic_count(terralith_reader* reader);
-TERRALITH_C(void) terralith_reader_get_extent(terralith_reader* reader, double* xMin, double* yMin,
-                                              double* xMax, double* yMax);
+/* 99999, or TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_reader_get_extent(terralith_reader* reader, double* xMin, double* yMin,
+                                                 double* xMax, double* yMax);
 /* Copies the projection (when not null); returns its type code. */
 TERRALITH_C(int) terralith_reader_get_projection(terralith_reader* reader, terralith_map_para* projection);
 TERRALITH_C(int32_t) terralith_reader_get_tic(terralith_reader* reader, int index, terralith_tic_info* tic);
@@ -331,8 +366,12 @@ TERRALITH_C(int32_t) terralith_reader_read_polygon(terralith_reader* reader, int
 TERRALITH_C(int32_t) terralith_reader_read_net_point(terralith_reader* reader, int index,
                                                      terralith_pnt_info* record,
                                                      terralith_geometry* geometry);
-/* The note text of point i, as stored, into a buffer of at least 260 bytes. */
-TERRALITH_C(int32_t) terralith_reader_get_note(terralith_reader* reader, int index, char* text);
+/* The note text of point i, as stored, into text (capacity bytes,
+ * zero-terminated; 260 hold any note the readers give): the read's result,
+ * TERRALITH_TRUNCATED when the note was cut to fit. An empty text when the
+ * point has no note. */
+TERRALITH_C(int32_t) terralith_reader_get_note(terralith_reader* reader, int index, char* text,
+                                               int capacity);
 /* In-memory reader: reads a polygon file as its arcs (right after open). */
 TERRALITH_C(int32_t) terralith_reader_read_as_poly_arc(terralith_reader* reader);
 /* Buffered reader: chooses the attribute table (0 arcs, 1 points or nodes,
@@ -382,13 +421,23 @@ typedef struct terralith_writer terralith_writer;
 
 /* Makes a writer and creates the file of kind 0 line, 1 point, 2 polygon or
  * 7 table: Create's result. *writer gets the writer on success, null
- * otherwise (a file of an unsupported kind stays created, empty). */
+ * otherwise; a create that fails leaves the file at the path as it was. */
 TERRALITH_C(int32_t) terralith_writer_create(const char* utf8Path, int kind, terralith_writer** writer);
 TERRALITH_C(int32_t) terralith_writer_create_w(const wchar_t* path, int kind, terralith_writer** writer);
-/* Closes the file (writing nothing) and releases the writer. */
-TERRALITH_C(void) terralith_writer_close(terralith_writer* writer);
-TERRALITH_C(void) terralith_writer_write_projection(terralith_writer* writer,
-                                                    const terralith_map_para* projection);
+/* The same with atomic replace (MapGis_Writer::SetAtomicReplace): an existing
+ * file stays as it is until flush puts the complete new file in its place in
+ * one step; a failed or interrupted write, or a close without flush, keeps
+ * the old file whole. */
+TERRALITH_C(int32_t) terralith_writer_create_atomic(const char* utf8Path, int kind,
+                                                    terralith_writer** writer);
+TERRALITH_C(int32_t) terralith_writer_create_atomic_w(const wchar_t* path, int kind,
+                                                      terralith_writer** writer);
+/* Closes the file (writing nothing) and releases the writer: 99999 (null is
+ * ignored), or TERRALITH_BAD_HANDLE for a writer released before. */
+TERRALITH_C(int32_t) terralith_writer_close(terralith_writer* writer);
+/* 99999, or TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_writer_write_projection(terralith_writer* writer,
+                                                       const terralith_map_para* projection);
 /* Non-zero `on` fills a polygon file's arc topology section at Flush: for each
  * arc the polygon on its left and right (bytes 8-11 and 12-15 of its 24-byte
  * record, polygons counted from 1), as readers that build polygons from that
@@ -411,7 +460,8 @@ TERRALITH_C(int32_t) terralith_writer_add_polygon(terralith_writer* writer, cons
 /* Declares the next field (name in UTF-8): the new field count. */
 TERRALITH_C(int32_t) terralith_writer_add_field(terralith_writer* writer, const char* name, int type,
                                                 int width, int extraWord, int extraByte);
-/* Values: 1 written, 0 not. Texts are taken as stored bytes. */
+/* Values: 1 written, 0 not (also for a writer handle that is not live).
+ * Texts are taken as stored bytes. */
 TERRALITH_C(int) terralith_writer_write_string(terralith_writer* writer, int record, int field,
                                                const char* value);
 TERRALITH_C(int) terralith_writer_write_text(terralith_writer* writer, int record, int field,
@@ -440,16 +490,19 @@ typedef struct terralith_project terralith_project;
  * count, or the failure code (then *object is null). */
 TERRALITH_C(int32_t) terralith_colorlib_load(const char* utf8Path, terralith_colorlib** library);
 TERRALITH_C(int32_t) terralith_colorlib_load_w(const wchar_t* path, terralith_colorlib** library);
-TERRALITH_C(void) terralith_colorlib_free(terralith_colorlib* library);
+/* The release functions: 99999 (null is ignored), or TERRALITH_BAD_HANDLE for
+ * an object released before. */
+TERRALITH_C(int32_t) terralith_colorlib_free(terralith_colorlib* library);
 TERRALITH_C(int32_t) terralith_colorlib_get_color_count(const terralith_colorlib* library);
-/* RGB of colour number n (from 1); black outside the colours. */
-TERRALITH_C(void) terralith_colorlib_get_rgb(const terralith_colorlib* library, int32_t n,
-                                             terralith_rgb* rgb);
+/* RGB of colour number n (from 1); black outside the colours. 99999, or
+ * TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_colorlib_get_rgb(const terralith_colorlib* library, int32_t n,
+                                                terralith_rgb* rgb);
 
 TERRALITH_C(int32_t) terralith_legend_open(const char* utf8Path, terralith_legend** legend);
 TERRALITH_C(int32_t) terralith_legend_open_w(const wchar_t* path, terralith_legend** legend);
 /* Closes the file and releases the legend. */
-TERRALITH_C(void) terralith_legend_close(terralith_legend* legend);
+TERRALITH_C(int32_t) terralith_legend_close(terralith_legend* legend);
 TERRALITH_C(int32_t) terralith_legend_get_count(const terralith_legend* legend);
 /* Entry i and its style block: the entry's kind, or TERRALITH_OUT_OF_RANGE. */
 TERRALITH_C(int32_t) terralith_legend_get_info(terralith_legend* legend, int index,
@@ -458,12 +511,13 @@ TERRALITH_C(int32_t) terralith_legend_get_info(terralith_legend* legend, int ind
 
 TERRALITH_C(int32_t) terralith_project_load(const char* utf8Path, terralith_project** project);
 TERRALITH_C(int32_t) terralith_project_load_w(const wchar_t* path, terralith_project** project);
-TERRALITH_C(void) terralith_project_free(terralith_project* project);
+TERRALITH_C(int32_t) terralith_project_free(terralith_project* project);
 /* Writes the items back into the project file: the item count or a code. */
 TERRALITH_C(int32_t) terralith_project_save(terralith_project* project, const char* utf8Path);
 TERRALITH_C(int32_t) terralith_project_save_w(terralith_project* project, const wchar_t* path);
-TERRALITH_C(void) terralith_project_get_extent(const terralith_project* project, double* xMin, double* yMin,
-                                               double* xMax, double* yMax);
+/* 99999, or TERRALITH_BAD_HANDLE. */
+TERRALITH_C(int32_t) terralith_project_get_extent(const terralith_project* project, double* xMin,
+                                                  double* yMin, double* xMax, double* yMax);
 TERRALITH_C(int) terralith_project_get_projection(const terralith_project* project,
                                                   terralith_map_para* projection);
 /* Item i: its kind code (1 point, 3 line, 5 polygon, 7 table, 9; 0 other),
@@ -487,9 +541,11 @@ TERRALITH_C(void) terralith_color_to_rgb(const terralith_color* color, const ter
 TERRALITH_C(double) terralith_dms_to_degree(double packed);
 TERRALITH_C(double) terralith_unit_scale(int code);
 TERRALITH_C(double) terralith_arithmetic_to_graphic(double degrees);
-/* GB2312 names of font (7 bytes) and font-style codes (9 bytes). */
-TERRALITH_C(int) terralith_font_name(int code, char* buffer);
-TERRALITH_C(int) terralith_font_style(int code, char* buffer);
+/* GB2312 names of font (7 bytes hold any) and font-style codes (9 bytes)
+ * into buffer (capacity bytes): the code, or TERRALITH_TRUNCATED when the
+ * name was cut to fit. A null buffer receives nothing. */
+TERRALITH_C(int) terralith_font_name(int code, char* buffer, int capacity);
+TERRALITH_C(int) terralith_font_style(int code, char* buffer, int capacity);
 
 /* ---- Text ----
  * Code page 0 is the calling thread's. Lengths count units (-1: up to the

@@ -3,13 +3,15 @@
 
 /* MapGis_Writer: produces one MapGIS line, point, polygon or table file.
  *
- *   Create(path, kind)        creates the file (empty, replacing any old one)
+ *   Create(path, kind)        creates the file (empty, replacing any old one;
+ *                               with SetAtomicReplace, a new file beside it)
  *   WriteProjection, Add...,  collect everything in memory; only
  *   AddFieldInfo, Write...      WriteProjection touches the file
  *   Flush()                   writes the complete file in one pass
  *   Close()                   closes the file and releases the memory
  *
- * A file closed without Flush stays empty. Coordinates, records and attribute
+ * A file closed without Flush stays empty (with atomic replace: stays as it
+ * was). Coordinates, records and attribute
  * values are stored exactly as the host passes them; the writer copies what it
  * keeps, so the host may reuse its records and geometries after each call.
  * A record's `status` byte is stored as given: 1 means in use, and a record
@@ -53,9 +55,12 @@ class TERRALITH_API MapGis_Writer {
 
   /* Closes any file held, creates (truncates) the file at path and starts
    * empty collections for kind 0 (line), 1 (point), 2 (polygon) or 7 (table).
-   * 99999; -9996 when the file cannot be created (the writer is then idle);
-   * -9997 for another kind: the empty file is created and stays open, and only
-   * Close or another Create may follow. -9999 when memory runs out. */
+   * Every check and allocation comes before the file is touched: a Create
+   * that fails leaves the file at path as it was, and the writer idle.
+   * 99999; -9996 when the file cannot be created (or, with atomic replace,
+   * the target is a folder or read-only, or no new file can be made beside
+   * it); -9997 for another kind; -9999 when memory runs out. A failure
+   * records its reason as the last error (terralith/errors.h). */
   MapGisLong Create(const wchar_t* path, int kind);
   /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
   MapGisLong Create(const char* utf8Path, int kind);
@@ -69,8 +74,31 @@ class TERRALITH_API MapGis_Writer {
    * when everything else was written: a Flush that fails leaves a file that
    * every reader refuses, never one that opens with part of its contents. */
   MapGisLong Flush();
-  /* Closes the file and releases everything; writes nothing. */
+  /* Closes the file and releases everything; writes nothing. With atomic
+   * replace, the new file is removed and the target stays as it was; the
+   * setting itself stays for the next Create. */
   void Close();
+
+  /* ---- Atomic replace ----
+   * With `on`, each later Create leaves an existing file at its path alone
+   * and writes into a new file in the same folder, named
+   * ".<name>.tl-<process id>-<n>". Flush writes the whole file there, puts
+   * it on stable storage and renames it over the target in one step (then
+   * puts the folder on stable storage too): the path holds the old file or
+   * the new one, whole, whatever fails or crashes. A reader that holds the
+   * old file keeps reading it on POSIX systems; on Windows the rename is
+   * refused while a reader holds the target. A Flush that fails, a refused
+   * rename among them (-9996, with the reason as the last error), removes
+   * its new file and leaves the target as it was; the writer keeps what it
+   * collected, and a later Flush tries again with a new file. Close without
+   * Flush removes the new file. What a crashed process left beside the
+   * target is removed by the next Create of that path. WriteProjection before
+   * the first Flush writes into the new file.
+   * Off by default (Create then truncates the file, as above). The setting
+   * belongs to the writer and stays from one Create and Close to the next;
+   * it is made while no file is being written: 99999, -9983 between Create
+   * and Close (nothing changes), -9999 when memory runs out. */
+  MapGisLong SetAtomicReplace(bool on);
 
   /* ---- Features ---- */
 
@@ -160,6 +188,7 @@ class TERRALITH_API MapGis_Writer {
   MapGisLong AddLinePart(const MAPGIS_LineInfo& info, const Geometry* geometry, int part,
                          bool multiPartNotice);
   bool WriteValue(int record, int field, const void* value, size_t length);
+  MapGisLong WriteWholeFile();  // the steps of Flush into the file held
 
   terralith::writer::WriterState* state_;  // null until the first Create
 };

@@ -1,8 +1,9 @@
 /* A host written in C89 against <terralith/terralith_c.h> alone: it reads
  * every kind of sample with the readers that read it, checks what it reads,
  * writes a line file with attributes and reads it back, writes a polygon file
- * with its arc topology, and loads a colour library, a legend and a project
- * that it writes byte by byte.
+ * with its arc topology, loads a colour library, a legend and a project that
+ * it writes byte by byte, and makes the mistakes hosts make with handles and
+ * buffers, each of which must give a code and a message rather than a crash.
  *
  *   c_host SAMPLES_FOLDER OUTPUT_FILE
  *
@@ -68,7 +69,7 @@ static void read_points(const char* folder) {
     check_code(terralith_reader_read_point(reader, 0, &point, g), TERRALITH_SUCCESS, "read point 0");
     check(point.status == 1 && g->pointCount == 1 && g->x[0] == 116.4 && g->y[0] == 39.9, "point 0", 0);
     note[0] = 0;
-    check_code(terralith_reader_get_note(reader, 0, note), TERRALITH_SUCCESS, "note of point 0");
+    check_code(terralith_reader_get_note(reader, 0, note, sizeof note), TERRALITH_SUCCESS, "note of point 0");
     check(strcmp(note, "\xB1\xB1\xBE\xA9") == 0, "note of point 0 as stored", (long)strlen(note));
     check_code(terralith_reader_check_attribute_table(reader), TERRALITH_SUCCESS, "cities table");
     check(terralith_reader_get_field_count(reader) == 2, "cities fields",
@@ -386,7 +387,8 @@ static void conversions(void) {
   check(terralith_dms_to_degree(3000) == 0.5, "DMS", 0);
   check(terralith_unit_scale(6) == 0.3048, "unit scale", 0);
   check(terralith_arithmetic_to_graphic(45) == 315, "graphic angle", 0);
-  check(terralith_font_name(15, font) == 15 && strcmp(font, "\xB7\xC2\xCB\xCE") == 0, "font name", 0);
+  check(terralith_font_name(15, font, sizeof font) == 15 && strcmp(font, "\xB7\xC2\xCB\xCE") == 0,
+        "font name", 0);
   check(terralith_stored_text_to_utf16("\xB1\xB1\xBE\xA9", -1, 936, utf16, 8) == 2 && utf16[0] == 0x5317,
         "stored text to UTF-16", utf16[0]);
   check(!terralith_code_page_supported(12345), "unknown code page", 0);
@@ -396,6 +398,128 @@ static void conversions(void) {
   check(reader == NULL, "no reader for a missing file", 0);
   check_code(terralith_reader_open("no such file.WL", 7, &reader), TERRALITH_BAD_SIGNATURE,
              "an unknown reader");
+}
+
+/* ---- Atomic replace: a write that is not finished keeps the file there ---- */
+
+static long file_size(const char* path) {
+  long size = -1;
+  FILE* f = fopen(path, "rb");
+  if (f != NULL) {
+    fseek(f, 0, SEEK_END);
+    size = ftell(f);
+    fclose(f);
+  }
+  return size;
+}
+
+static void atomic_replace(const char* output) {
+  terralith_writer* writer = NULL;
+  terralith_pnt_info point;
+  long before;
+  memset(&point, 0, sizeof point);
+  point.status = 1;
+  check_code(terralith_writer_create(output, 1, &writer), TERRALITH_SUCCESS, "create a point file");
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush it empty");
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close it");
+  before = file_size(output);
+  check(before > 0, "an empty point file", before);
+
+  check_code(terralith_writer_create_atomic(output, 1, &writer), TERRALITH_SUCCESS,
+             "create with atomic replace");
+  check_code(terralith_writer_add_point(writer, &point, "note"), TERRALITH_SUCCESS, "add a point");
+  check(file_size(output) == before, "the old file until flush", file_size(output));
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close without flush");
+  check(file_size(output) == before, "the old file after close without flush", file_size(output));
+
+  check_code(terralith_writer_create_atomic(output, 1, &writer), TERRALITH_SUCCESS, "create again");
+  check_code(terralith_writer_add_point(writer, &point, "note"), TERRALITH_SUCCESS, "add a point again");
+  check_code(terralith_writer_flush(writer), TERRALITH_SUCCESS, "flush over the old file");
+  check(file_size(output) > before, "the new file after flush", file_size(output));
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close");
+  remove(output);
+}
+
+/* ---- Misuse: every one gives TERRALITH_BAD_HANDLE (or the code noted) and a
+ * message of the caller category, and the process goes on ---- */
+
+static void check_refused(int32_t code, int32_t expected, const char* what, const char* words) {
+  check_code(code, expected, what);
+  check(terralith_last_error_category() == TERRALITH_ERROR_CALLER, what, terralith_last_error_category());
+  if (strstr(terralith_last_error_message(), words) == NULL) {
+    printf("FAIL: %s: message \"%s\" lacks \"%s\"\n", what, terralith_last_error_message(), words);
+    ++failures;
+  }
+  terralith_clear_last_error();
+}
+
+static void misuse(const char* folder, const char* output) {
+  char path[1024];
+  char small[8];
+  terralith_reader* reader = NULL;
+  terralith_reader* closed = NULL;
+  terralith_writer* writer = NULL;
+  terralith_geometry* g = terralith_geometry_create();
+  terralith_geometry* destroyed = terralith_geometry_create();
+  int count = 0;
+  const char* cities = path_of(folder, "cities.WT", path, sizeof path);
+
+  check_refused(terralith_reader_get_info(NULL, &count, NULL, NULL), TERRALITH_BAD_HANDLE, "a null reader",
+                "null");
+  check_code(terralith_reader_open("no such file.WT", TERRALITH_PLAIN_READER, &reader), TERRALITH_CANNOT_OPEN,
+             "open a missing file");
+  check_refused(terralith_reader_read_point(reader, 0, NULL, g), TERRALITH_BAD_HANDLE,
+                "a read after a failed open", "null");
+  check(strcmp(terralith_reader_read_string(reader, 0, 0), "") == 0, "a text from a null reader", 0);
+  terralith_clear_last_error();
+
+  check_code(terralith_reader_open(cities, TERRALITH_FAST_READER, &closed), TERRALITH_SUCCESS, "open cities");
+  check_code(terralith_reader_close(closed), TERRALITH_SUCCESS, "close");
+  check_refused(terralith_reader_close(closed), TERRALITH_BAD_HANDLE, "a double close", "released");
+  check_refused(terralith_reader_get_field_count(closed), TERRALITH_BAD_HANDLE, "a use after close",
+                "released");
+  /* A slot used again does not revive the old handle. */
+  check_code(terralith_reader_open(cities, TERRALITH_PLAIN_READER, &reader), TERRALITH_SUCCESS, "open again");
+  check_refused(terralith_reader_get_tic_count(closed), TERRALITH_BAD_HANDLE,
+                "the old handle after a new open", "released");
+
+  check_code(terralith_writer_create(output, 0, &writer), TERRALITH_SUCCESS, "create a writer");
+  check_refused(terralith_reader_get_field_count((terralith_reader*)writer), TERRALITH_BAD_HANDLE,
+                "a writer as a reader", "writer handle where a reader");
+  check_refused(terralith_writer_flush((terralith_writer*)reader), TERRALITH_BAD_HANDLE,
+                "a reader as a writer", "reader handle where a writer");
+  check_refused(terralith_reader_get_record_count((terralith_reader*)g), TERRALITH_BAD_HANDLE,
+                "a geometry as a reader", "not a handle");
+  check_refused(terralith_geometry_area((const terralith_geometry*)reader) == 0 ? TERRALITH_BAD_HANDLE : 0,
+                TERRALITH_BAD_HANDLE, "a reader as a geometry", "not a geometry");
+  check_code(terralith_writer_close(writer), TERRALITH_SUCCESS, "close the writer");
+
+  check_code(terralith_geometry_destroy(destroyed), TERRALITH_SUCCESS, "destroy a geometry");
+  check_refused(terralith_geometry_destroy(destroyed), TERRALITH_BAD_HANDLE, "a double destroy",
+                "destroyed already");
+  check_refused(terralith_reader_read_point(reader, 0, NULL, destroyed), TERRALITH_BAD_HANDLE,
+                "a read into a destroyed geometry", "already destroyed");
+
+  /* "北京" (4 bytes) into 8, 4 and 3 bytes: whole; cut after its first character. */
+  memset(small, 'x', sizeof small);
+  check_code(terralith_reader_get_note(reader, 0, small, 8), TERRALITH_SUCCESS, "a note that fits");
+  check(strcmp(small, "\xB1\xB1\xBE\xA9") == 0, "the whole note", (long)strlen(small));
+  memset(small, 'x', sizeof small);
+  check_code(terralith_reader_get_note(reader, 0, small, 4), TERRALITH_TRUNCATED, "a note cut to 4 bytes");
+  check(strcmp(small, "\xB1\xB1") == 0 && small[4] == 'x', "cut at a character", (long)strlen(small));
+  memset(small, 'x', sizeof small);
+  check_code(terralith_reader_get_note(reader, 0, small, 3), TERRALITH_TRUNCATED, "a note cut to 3 bytes");
+  check(strcmp(small, "\xB1\xB1") == 0 && small[3] == 'x', "nothing beyond 3 bytes", (long)strlen(small));
+  check_refused(terralith_reader_get_note(reader, 0, small, 0), TERRALITH_OUT_OF_RANGE,
+                "a note into no bytes", "capacity");
+  memset(small, 'x', sizeof small);
+  check_code(terralith_font_name(15, small, 3), TERRALITH_TRUNCATED, "a font name cut to fit");
+  check(strcmp(small, "\xB7\xC2") == 0 && small[3] == 'x', "font name cut at a character", 0);
+
+  check_code(terralith_reader_close(reader), TERRALITH_SUCCESS, "close");
+  check_code(terralith_reader_close(NULL), TERRALITH_SUCCESS, "closing null does nothing");
+  check_code(terralith_geometry_destroy(g), TERRALITH_SUCCESS, "destroy");
+  remove(output);
 }
 
 int main(int argc, char** argv) {
@@ -413,6 +537,8 @@ int main(int argc, char** argv) {
   write_arc_topology(argv[2]);
   auxiliary_files(argv[2]);
   conversions();
+  atomic_replace(argv[2]);
+  misuse(argv[1], argv[2]);
   remove(argv[2]);
   if (failures != 0) return 1;
   printf("c_host: all checks passed\n");

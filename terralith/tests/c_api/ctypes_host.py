@@ -1,15 +1,24 @@
 """Terralith through its C interface from Python's ctypes, as a Python host
 uses the library: opens the samples, reads their features and attributes and
-checks them.
+checks them; then makes each mistake a Python program makes with handles and
+buffers, each in a child process of its own, and checks that the library
+answers it with a code and a message instead of ending the process.
 
     python3 ctypes_host.py LIBRARY SAMPLES_FOLDER
+    python3 ctypes_host.py LIBRARY SAMPLES_FOLDER --misuse NAME OUTPUT_FOLDER   (one misuse)
 """
 import ctypes
 import os
+import subprocess
 import sys
+import tempfile
 
 SUCCESS = 99999
 CANNOT_OPEN = -9996
+OUT_OF_RANGE = -9983
+BAD_HANDLE = -9997
+TRUNCATED = -9969
+ERROR_CALLER = 1
 PLAIN_READER, FAST_READER, MEM_READER = 0, 1, 2
 
 
@@ -40,7 +49,15 @@ def load(path):
     signatures = {
         "terralith_result_text": (ctypes.c_char_p, [ctypes.c_int32]),
         "terralith_reader_open": (ctypes.c_int32, [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(reader_p)]),
-        "terralith_reader_close": (None, [reader_p]),
+        "terralith_reader_close": (ctypes.c_int32, [reader_p]),
+        "terralith_reader_get_record_count": (ctypes.c_int32, [reader_p]),
+        "terralith_reader_get_note": (ctypes.c_int32, [reader_p, ctypes.c_int, ctypes.c_void_p, ctypes.c_int]),
+        "terralith_writer_create": (ctypes.c_int32, [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(reader_p)]),
+        "terralith_writer_add_point": (ctypes.c_int32, [reader_p, ctypes.POINTER(PntInfo), ctypes.c_char_p]),
+        "terralith_writer_flush": (ctypes.c_int32, [reader_p]),
+        "terralith_writer_close": (ctypes.c_int32, [reader_p]),
+        "terralith_last_error_category": (ctypes.c_int, []),
+        "terralith_last_error_message": (ctypes.c_char_p, []),
         "terralith_reader_get_point_count": (ctypes.c_int32, [reader_p, ctypes.POINTER(ctypes.c_int)]),
         "terralith_reader_get_info": (ctypes.c_int32, [reader_p, ctypes.POINTER(ctypes.c_int), ctypes.c_void_p,
                                                        ctypes.c_void_p]),
@@ -56,8 +73,8 @@ def load(path):
         "terralith_reader_read_double": (ctypes.c_double, [reader_p, ctypes.c_int, ctypes.c_int]),
         "terralith_reader_last_value_result": (ctypes.c_int32, [reader_p]),
         "terralith_geometry_create": (geometry_p, []),
-        "terralith_geometry_empty": (None, [geometry_p]),
-        "terralith_geometry_destroy": (None, [geometry_p]),
+        "terralith_geometry_empty": (ctypes.c_int32, [geometry_p]),
+        "terralith_geometry_destroy": (ctypes.c_int32, [geometry_p]),
         "terralith_geometry_area": (ctypes.c_double, [geometry_p]),
         "terralith_stored_text_to_utf8": (ctypes.c_int32, [ctypes.c_char_p, ctypes.c_int, ctypes.c_uint,
                                                            ctypes.c_char_p, ctypes.c_int]),
@@ -137,17 +154,122 @@ def read_landuse(lib, samples):
     return count.value
 
 
+# ---- Misuse: each function below makes one mistake and returns the code
+# the library gave; the child process prints it with the last error.
+
+def misuse_null_handle(lib, samples, out):
+    return lib.terralith_reader_get_field_count(None)
+
+
+def misuse_read_after_failed_open(lib, samples, out):
+    reader = ctypes.c_void_p()
+    assert lib.terralith_reader_open(b"no such file.WT", PLAIN_READER, ctypes.byref(reader)) == CANNOT_OPEN
+    geometry = lib.terralith_geometry_create()
+    return lib.terralith_reader_read_point(reader, 0, None, geometry)
+
+
+def misuse_double_close(lib, samples, out):
+    reader = open_reader(lib, os.path.join(samples, "cities.WT"), PLAIN_READER)
+    assert lib.terralith_reader_close(reader) == SUCCESS
+    return lib.terralith_reader_close(reader)
+
+
+def misuse_use_after_close(lib, samples, out):
+    reader = open_reader(lib, os.path.join(samples, "cities.WT"), FAST_READER)
+    assert lib.terralith_reader_close(reader) == SUCCESS
+    return lib.terralith_reader_get_field_count(reader)
+
+
+def misuse_writer_as_reader(lib, samples, out):
+    writer = ctypes.c_void_p()
+    path = os.path.join(out, "w.WL").encode("utf-8")
+    assert lib.terralith_writer_create(path, 0, ctypes.byref(writer)) == SUCCESS
+    return lib.terralith_reader_get_field_count(writer)
+
+
+def misuse_geometry_as_reader(lib, samples, out):
+    geometry = lib.terralith_geometry_create()
+    return lib.terralith_reader_get_record_count(ctypes.cast(geometry, ctypes.c_void_p))
+
+
+def misuse_double_destroy(lib, samples, out):
+    geometry = lib.terralith_geometry_create()
+    assert lib.terralith_geometry_destroy(geometry) == SUCCESS
+    return lib.terralith_geometry_destroy(geometry)
+
+
+LONG_NOTE = "北京" * 50  # 200 bytes in GBK
+
+
+def misuse_small_note_buffer(lib, samples, out):
+    """A 200-byte note into 16 bytes of a larger block: 14 bytes (7 whole
+    characters) and a zero, nothing beyond the 16."""
+    writer = ctypes.c_void_p()
+    path = os.path.join(out, "notes.WT").encode("utf-8")
+    assert lib.terralith_writer_create(path, 1, ctypes.byref(writer)) == SUCCESS
+    point = PntInfo()
+    point.status = 1
+    assert lib.terralith_writer_add_point(writer, ctypes.byref(point), LONG_NOTE.encode("gbk")) == SUCCESS
+    assert lib.terralith_writer_flush(writer) == SUCCESS
+    assert lib.terralith_writer_close(writer) == SUCCESS
+    reader = open_reader(lib, path.decode("utf-8"), PLAIN_READER)
+    block = ctypes.create_string_buffer(b"\x55" * 300, 300)
+    result = lib.terralith_reader_get_note(reader, 0, block, 16)
+    assert block.raw[:15] == LONG_NOTE.encode("gbk")[:14] + b"\0", block.raw[:16]
+    assert block.raw[16:] == b"\x55" * 284, "written beyond the buffer"
+    return result
+
+
+# name: (code, words in the message, category)
+MISUSES = {
+    "null_handle": (BAD_HANDLE, "null", ERROR_CALLER),
+    "read_after_failed_open": (BAD_HANDLE, "null", ERROR_CALLER),
+    "double_close": (BAD_HANDLE, "released", ERROR_CALLER),
+    "use_after_close": (BAD_HANDLE, "released", ERROR_CALLER),
+    "writer_as_reader": (BAD_HANDLE, "writer handle where a reader", ERROR_CALLER),
+    "geometry_as_reader": (BAD_HANDLE, "not a handle", ERROR_CALLER),
+    "double_destroy": (BAD_HANDLE, "destroyed already", ERROR_CALLER),
+    "small_note_buffer": (TRUNCATED, "", None),
+}
+
+
+def run_one_misuse(lib, samples, name, out):
+    code = globals()["misuse_" + name](lib, samples, out)
+    print("%d %d %s" % (code, lib.terralith_last_error_category(), lib.terralith_last_error_message().decode()))
+
+
+def check_misuses(samples):
+    with tempfile.TemporaryDirectory() as out:
+        for name, (code, words, category) in MISUSES.items():
+            child = subprocess.run([sys.executable, __file__, sys.argv[1], samples, "--misuse", name, out],
+                                   capture_output=True, text=True, timeout=120)
+            assert child.returncode == 0, "%s: the process ended with %d: %s" % (name, child.returncode,
+                                                                                child.stderr)
+            parts = child.stdout.strip().split(" ", 2)
+            assert len(parts) >= 2, "%s: printed %r" % (name, child.stdout)
+            got, got_category, message = parts[0], parts[1], parts[2] if len(parts) == 3 else ""
+            assert int(got) == code, "%s: %s, expected %d (%s)" % (name, got, code, message)
+            if category is not None:
+                assert int(got_category) == category, "%s: category %s" % (name, got_category)
+                assert words in message, "%s: message %r lacks %r" % (name, message, words)
+    return len(MISUSES)
+
+
 def main():
     assert ctypes.sizeof(PntInfo) == 93, ctypes.sizeof(PntInfo)
     lib = load(sys.argv[1])
     samples = sys.argv[2]
+    if len(sys.argv) == 6 and sys.argv[3] == "--misuse":
+        run_one_misuse(lib, samples, sys.argv[4], sys.argv[5])
+        return
     read_cities(lib, samples)
     polygons = read_landuse(lib, samples)
     missing = ctypes.c_void_p()
     result = lib.terralith_reader_open(b"no such file.WL", MEM_READER, ctypes.byref(missing))
     assert result == CANNOT_OPEN and not missing.value, result
     assert lib.terralith_result_text(result) == b"the file cannot be opened or created"
-    print("ctypes host: 3 cities and %d polygons read and checked" % polygons)
+    misuses = check_misuses(samples)
+    print("ctypes host: 3 cities and %d polygons read and checked; %d misuses answered" % (polygons, misuses))
 
 
 if __name__ == "__main__":

@@ -333,11 +333,20 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
   EXPECT_EQ(before, again);
   EXPECT_EQ(before.size, 1000u);
 
+#if defined(_WIN32)
+  // A reader holds its file share-read on Windows, so nobody writes it while
+  // it is open: the change happens between two opens there.
+  reader.Close();
+#endif
   tp::File writer;
   ASSERT_TRUE(writer.OpenForUpdate(tmp.path()));
   const char more[] = "more";
   ASSERT_TRUE(writer.WriteAt(1000, more, 4));
   ASSERT_TRUE(writer.Sync());
+#if defined(_WIN32)
+  writer.Close();
+  ASSERT_TRUE(reader.OpenForReading(tmp.path()));
+#endif
   tp::FileStamp after;
   ASSERT_TRUE(reader.Stamp(&after));
   EXPECT_NE(before, after);
@@ -346,7 +355,11 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
 
   tp::InjectFault(tp::FaultKind::kSeek, 1);
   EXPECT_FALSE(reader.Stamp(&after));
+  TempFile other("sync.bin");
+  tp::File fresh;
+  ASSERT_TRUE(fresh.CreateForWriting(other.path()));
+  ASSERT_TRUE(fresh.Sync());
   tp::InjectFault(tp::FaultKind::kWrite, 1);
-  EXPECT_FALSE(writer.Sync());
+  EXPECT_FALSE(fresh.Sync());
   tp::ClearFaults();
 }

@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "sample_files.h"
+#include "scratch_folder.h"
 #include "sweep.h"
 #include "terralith/fast_reader.h"
 #include "terralith/mem_reader.h"
@@ -96,6 +97,69 @@ TEST(WriterFaultSweep, EveryFailedFlushIsReportedAndLeavesNoFileThatOpens) {
                                (earlier ? ", second Flush" : ", first Flush");
       const unsigned swept = Sweep(
           what, [&] { return FlushWalk(f.kind, earlier, f.topology); }, kWriteFaults);
+      EXPECT_GT(swept, 0u) << what;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// The same Flush with atomic replace, over a good file of another kind at the
+// path: wherever a fault strikes, the path holds that file byte for byte and
+// the folder holds nothing else.
+struct ReplacingSubject {
+  ScratchFolder folder{"atomic-sweep"};
+  MapGis::MapGis_Writer writer;
+  std::vector<uint8_t> before;
+  std::vector<uint8_t> Target() const { return folder.Read("target.w"); }
+};
+
+Walk AtomicFlushWalk(int kind, int earlierFlushes) {
+  auto s = std::make_shared<ReplacingSubject>();
+  Walk walk;
+  walk.prepare = [s, kind, earlierFlushes] {
+    const std::vector<SampleFile> samples = WrittenSamples();
+    ASSERT_FALSE(samples.empty());
+    s->folder.Write("target.w", samples.front().bytes);
+    ASSERT_EQ(s->writer.SetAtomicReplace(true), MapGis::kSuccess);
+    ASSERT_EQ(s->writer.Create(s->folder.Path("target.w").c_str(), kind), MapGis::kSuccess);
+    FillSample(s->writer, kind);
+    for (int n = 0; n < earlierFlushes; ++n) {
+      ASSERT_EQ(s->writer.Flush(), MapGis::kSuccess);
+      s->writer.WriteLongAttribute(8 + n, 3, 1234);
+    }
+    s->before = s->Target();
+  };
+  auto onlyTheTarget = [s](const std::string& where) {
+    EXPECT_EQ(s->folder.Names(), std::vector<std::string>{"target.w"}) << where;
+  };
+  walk.calls.push_back({"Flush",
+                        [s] {
+                          const MapGisLong result = s->writer.Flush();
+                          const std::vector<uint8_t> bytes = s->Target();
+                          return CallOutcome{result, Digest().Bytes(bytes.data(), bytes.size()).str()};
+                        },
+                        false,
+                        [s, onlyTheTarget](const std::string& where) {
+                          EXPECT_TRUE(s->Target() == s->before) << where << ": the old file changed";
+                          onlyTheTarget(where);
+                        }});
+  walk.calls.push_back(
+      {"Close", [s, onlyTheTarget] {
+         s->writer.Close();
+         onlyTheTarget("after Close");
+         const std::vector<uint8_t> bytes = s->Target();
+         return CallOutcome{MapGis::kSuccess, Digest().Bytes(bytes.data(), bytes.size()).str()};
+       }});
+  return walk;
+}
+
+TEST(WriterFaultSweep, EveryFailedAtomicFlushLeavesTheOldFileAndNoStrayFiles) {
+  for (int kind : {MapGis::kLineFile, MapGis::kPointFile, MapGis::kPolygonFile, MapGis::kTableFile}) {
+    for (int earlier : {0, 1}) {
+      const std::string what =
+          "atomic, kind " + std::to_string(kind) + (earlier ? ", second Flush" : ", first Flush");
+      const unsigned swept = Sweep(
+          what, [&] { return AtomicFlushWalk(kind, earlier); }, kWriteFaults);
       EXPECT_GT(swept, 0u) << what;
       if (::testing::Test::HasFailure()) return;
     }

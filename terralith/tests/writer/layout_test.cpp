@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "terralith/errors.h"
 #include "terralith/results.h"
 #include "terralith/writer.h"
 #include "writer_fixture.h"
@@ -122,28 +123,37 @@ TEST(Lifecycle, CreateTruncatesAtOnceAndAFileClosedWithoutFlushStaysEmpty) {
   writer.Close();  // closing again does nothing
 }
 
-TEST(Lifecycle, AnUnsupportedKindLeavesTheEmptyFileAndTakesNothing) {
-  for (int kind : {3, 4, 5, 8, -1, 0x10000}) {
-    SCOPED_TRACE(kind);
-    TempFile tmp("kind.wx");
-    tmp.Write(Bytes().PutText("old"));
-    MapGis_Writer writer;
-    EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kBadSignature);
-    HostGeometry line({{0, 0}, {1, 1}});
-    EXPECT_EQ(writer.AddArcInfo(terralith::testing::LineRecord(), line.get(), 0), MapGis::kOutOfRange);
-    EXPECT_EQ(writer.AddFieldInfo(L"id", MapGis::kFieldLong, 4, 0, 0), MapGis::kOutOfRange);
-    MapGis::MAP_PARAstruct projection{};
-    writer.WriteProjection(&projection);
-    EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
-    writer.Close();
-    EXPECT_TRUE(tmp.Read().empty());
+TEST(Lifecycle, AnUnsupportedKindLeavesTheFileAsItWasAndTakesNothing) {
+  for (bool atomic : {false, true}) {
+    for (int kind : {3, 4, 5, 8, -1, 0x10000}) {
+      SCOPED_TRACE(std::to_string(kind) + (atomic ? " with atomic replace" : ""));
+      TempFile tmp("kind.wx");
+      tmp.Write(Bytes().PutText("old"));
+      MapGis_Writer writer;
+      ASSERT_EQ(writer.SetAtomicReplace(atomic), MapGis::kSuccess);
+      MapGis::ClearLastError();
+      EXPECT_EQ(writer.Create(tmp.path(), kind), MapGis::kBadSignature);
+      EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kCaller);
+      EXPECT_NE(std::string(MapGis::LastErrorMessage()).find("kind"), std::string::npos);
+      HostGeometry line({{0, 0}, {1, 1}});
+      EXPECT_EQ(writer.AddArcInfo(terralith::testing::LineRecord(), line.get(), 0), MapGis::kOutOfRange);
+      EXPECT_EQ(writer.AddFieldInfo(L"id", MapGis::kFieldLong, 4, 0, 0), MapGis::kOutOfRange);
+      MapGis::MAP_PARAstruct projection{};
+      writer.WriteProjection(&projection);
+      EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
+      writer.Close();
+      EXPECT_EQ(tmp.Read(), Bytes().PutText("old").data());
+    }
   }
 }
 
 TEST(Lifecycle, AFileThatCannotBeCreatedLeavesTheWriterIdle) {
   MapGis_Writer writer;
   EXPECT_EQ(writer.Create(L"/no/such/folder/x.wl", 0), MapGis::kCannotOpen);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_NE(std::string(MapGis::LastErrorMessage()).find("/no/such/folder/x.wl"), std::string::npos);
   EXPECT_EQ(writer.Create(static_cast<const wchar_t*>(nullptr), 0), MapGis::kCannotOpen);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kCaller);
   EXPECT_EQ(writer.Create(static_cast<const char*>(nullptr), 0), MapGis::kCannotOpen);
   EXPECT_EQ(writer.Create("not UTF-8 \xFF", 0), MapGis::kCannotOpen);
   EXPECT_EQ(writer.Flush(), MapGis::kOutOfRange);
