@@ -1,10 +1,20 @@
 # Native builds use the installed GoogleTest package; the cross build compiles
-# GoogleTest from the Debian source package, since no MinGW build of it exists.
+# GoogleTest from its sources (Debian's googletest package puts them in
+# /usr/src/googletest), since no MinGW build of it exists.
 if(CMAKE_CROSSCOMPILING)
+  find_path(TERRALITH_GOOGLETEST_SOURCE_DIR
+    NAMES googletest/CMakeLists.txt
+    PATHS /usr/src/googletest
+    DOC "GoogleTest's source tree (with googletest/ and googlemock/), built for the cross build"
+    NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+  if(NOT TERRALITH_GOOGLETEST_SOURCE_DIR)
+    message(FATAL_ERROR "GoogleTest's sources not found: install googletest or set "
+                        "TERRALITH_GOOGLETEST_SOURCE_DIR")
+  endif()
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(${TERRALITH_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   if(NOT TARGET GTest::gtest_main)
     add_library(GTest::gtest ALIAS gtest)
     add_library(GTest::gtest_main ALIAS gtest_main)

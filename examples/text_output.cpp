@@ -4,12 +4,16 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #if defined(_WIN32)
 #include <windows.h>
 #endif
 
 #include "terralith/codepage.h"
+#include "terralith/errors.h"
 #include "terralith/results.h"
 
 namespace example {
@@ -29,7 +33,14 @@ bool RemoveFile(const HostPath& path) { return _wremove(path.c_str()) == 0; }
 
 HostPath PathFromArgument(const char* argument) { return argument; }
 
-bool RemoveFile(const HostPath& path) { return remove(path.c_str()) == 0; }
+bool RemoveFile(const HostPath& path) {
+  // Only a plain file the host wrote goes: a device such as /dev/full, or a
+  // link, named as the target stays where it is.
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) return true;
+  return remove(path.c_str()) == 0;
+}
 
 #endif
 
@@ -52,7 +63,9 @@ bool ParseCodePage(const char* program, const char* text, unsigned* codePage) {
 std::string Result(long code) {
   char number[32];
   snprintf(number, sizeof number, "result %ld: ", code);
-  return number + std::string(MapGis::ResultText(code));
+  // The reason the library recorded for the failure, beside what the code says.
+  const char* reason = MapGis::LastErrorMessage();
+  return number + std::string(MapGis::ResultText(code)) + (*reason != 0 ? std::string("; ") + reason : "");
 }
 
 }  // namespace example

@@ -21,7 +21,8 @@ HostPath PathFromArgument(const char* argument);
 
 std::string ToUtf8(const wchar_t* text);
 
-// Removes a file the host wrote; false when it could not.
+// Removes a file the host wrote; false when it could not. Anything but a
+// plain file (a device, a link) is left alone and counts as done.
 bool RemoveFile(const HostPath& path);
 
 // The N of "--codepage N"; false, with a message on stderr, for text that is

@@ -6,27 +6,18 @@
 #include "cpl_string.h"
 #include "cpl_vsi.h"
 #include "projection.h"
+#include "last_reason.h"
 #include "read_layer.h"
+#include "terralith/format.h"
 #include "terralith/results.h"
 
 namespace mapgis_ogr {
 namespace {
 
-// The file kinds a head may name, with the signature that must go with each.
-struct KindSignature {
-  uint16_t kind;
-  char last;  // the eighth byte of "WMAP`D2?"
-};
-constexpr KindSignature kSignatures[] = {{0, '1'}, {1, '2'}, {2, '3'}, {4, '5'}, {7, '8'}};
-
 // The kind of a file whose head carries a matching signature, or -1.
 int KindOfHead(const GByte* head, int length) {
-  if (length < 20 || memcmp(head, "WMAP`D2", 7) != 0) return -1;
-  uint16_t kind = static_cast<uint16_t>(head[8] | (head[9] << 8));
-  for (const KindSignature& k : kSignatures) {
-    if (k.kind == kind && head[7] == static_cast<GByte>(k.last)) return kind;
-  }
-  return -1;
+  const MapGis::FileIdentity identity = MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0);
+  return identity.sort == MapGis::FileSort::kVector ? identity.kind : -1;
 }
 
 WriteKind KindOfExtension(const char* path) {
@@ -74,7 +65,8 @@ bool HeldLimitOption(char** options, GIntBig* bytes) {
 }  // namespace
 
 int Dataset::Identify(GDALOpenInfo* info) {
-  if (info->fpL == nullptr || STARTS_WITH(info->pszFilename, "/vsi")) return FALSE;
+  // Any of GDAL's file systems: the readers reach them through its virtual file functions.
+  if (info->fpL == nullptr) return FALSE;
   return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0;
 }
 
@@ -118,7 +110,7 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     MapGisLong rc = MapGis::kSuccess;
     std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, heldLimit, &rc);
     if (reader == nullptr) {
-      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s", info->pszFilename, MapGis::ResultText(rc));
+      CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", info->pszFilename, MapGis::ResultText(rc), LastReason());
       if (crs.srs != nullptr) crs.srs->Release();
       return nullptr;
     }

@@ -45,6 +45,7 @@ extern "C" __attribute__((visibility("default"))) void RegisterOGRMapGIS() {
   auto* driver = new GDALDriver();
   driver->SetDescription("MapGIS");
   driver->SetMetadataItem(GDAL_DCAP_VECTOR, "YES");
+  driver->SetMetadataItem(GDAL_DCAP_VIRTUALIO, "YES");
   driver->SetMetadataItem(GDAL_DMD_LONGNAME, "MapGIS vector files (point, line, polygon, network, table)");
   driver->SetMetadataItem(GDAL_DMD_EXTENSIONS, "wt wl wp wn wb");
   driver->SetMetadataItem(GDAL_DMD_OPENOPTIONLIST, kOpenOptions);

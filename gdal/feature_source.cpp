@@ -7,6 +7,7 @@
 #include "terralith/mem_reader.h"
 #include "terralith/reader.h"
 #include "terralith/results.h"
+#include "vsi_file_access.h"
 
 namespace mapgis_ogr {
 namespace {
@@ -114,6 +115,7 @@ class ReaderSource final : public FeatureSource {
 template <typename Reader>
 std::unique_ptr<FeatureSource> Open(const char* path, LayerRole role, MapGisLong* result) {
   auto source = std::make_unique<ReaderSource<Reader>>(role);
+  MapGis::FileAccessScope access(VsiFileAccess());  // any of GDAL's file systems
   *result = source->Open(path);
   if (*result != MapGis::kSuccess) return nullptr;
   return source;

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "terralith/codepage.h"
+#include "terralith/format.h"
 #include "terralith/records.h"
 
 namespace mapgis_ogr {
@@ -43,19 +44,16 @@ void SetType(OGRFieldDefn& field, int type, int width, int extraWord, int extraB
   }
 }
 
-void FillDate(OGRFeature* feature, int i, const uint8_t* b) {
-  int year = static_cast<int16_t>(b[0] | (b[1] << 8));
-  int month = b[2], day = b[3];
-  if (year <= 0 || month < 1 || month > 12 || day < 1 || day > 31) return;  // no date stored
-  feature->SetField(i, year, month, day);
+// Values that hold no date or time leave the field unset.
+void FillDate(OGRFeature* feature, int i, const MapGis::DATE_STRUstruct& stored) {
+  MapGis::CalendarDate date;
+  if (MapGis::DecodeDate(stored, &date)) feature->SetField(i, date.year, date.month, date.day);
 }
 
-void FillTime(OGRFeature* feature, int i, const uint8_t* b) {
-  int hour = b[0], minute = b[1];
-  double second;
-  memcpy(&second, b + 2, sizeof second);
-  if (hour > 23 || minute > 59 || !(second >= 0.0 && second < 61.0)) return;
-  feature->SetField(i, 0, 0, 0, hour, minute, static_cast<float>(second), 0);
+void FillTime(OGRFeature* feature, int i, const MapGis::TIME_STRUstruct& stored) {
+  MapGis::ClockTime time;
+  if (!MapGis::DecodeTime(stored, &time)) return;
+  feature->SetField(i, 0, 0, 0, time.hour, time.minute, static_cast<float>(time.second), 0);
 }
 
 }  // namespace
@@ -110,8 +108,8 @@ void FieldReader::Fill(FeatureSource& reader, int record, OGRFeature* feature) {
         break;
       case MapGis::kFieldDouble: feature->SetField(i, reader.ReadDouble(record, f)); break;
       case MapGis::kFieldBool: feature->SetField(i, reader.ReadBool(record, f) ? 1 : 0); break;
-      case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDate(record, f).bytes); break;
-      case MapGis::kFieldTime: FillTime(feature, i, reader.ReadTime(record, f).bytes); break;
+      case MapGis::kFieldDate: FillDate(feature, i, reader.ReadDate(record, f)); break;
+      case MapGis::kFieldTime: FillTime(feature, i, reader.ReadTime(record, f)); break;
       default: {
         const void* bytes = reader.ReadBinary(record, f);
         if (bytes != nullptr && fields_[k].width > 0) {

@@ -6,14 +6,15 @@
 #include "cpl_string.h"
 #include "ogr_srs_api.h"
 #include "terralith/angles.h"
+#include "terralith/format.h"
 
 namespace mapgis_ogr {
 namespace {
 
-constexpr int kProjectionAt = 18, kEllipsoidAt = 19, kCentralMeridianAt = 60, kLatitudeOfOriginAt = 84,
-              kFirstParallelAt = 92, kSecondParallelAt = 100, kFalseEastingAt = 108, kFalseNorthingAt = 116;
-
-enum Projection { kGeographic = 0, kAlbers = 2, kLambert = 3, kGaussKrueger = 5 };
+// The block's fields are read and written through the library's typed view
+// (terralith/format.h).
+constexpr int kGeographic = MapGis::kGeographicProjection, kAlbers = MapGis::kAlbersProjection,
+              kLambert = MapGis::kLambertProjection, kGaussKrueger = MapGis::kGaussKruegerProjection;
 
 // The ellipsoids (and datums) of the table: the geographic system each
 // stands for, and what tells it from the others when writing.
@@ -38,20 +39,6 @@ const Ellipsoid* EllipsoidOf(int code) {
     if (e.code == code) return &e;
   }
   return nullptr;
-}
-
-double DoubleAt(const MapGis::MAP_PARAstruct& block, int offset) {
-  double v;
-  memcpy(&v, reinterpret_cast<const uint8_t*>(&block) + offset, sizeof v);
-  return v;
-}
-
-void PutDouble(MapGis::MAP_PARAstruct* block, int offset, double v) {
-  memcpy(reinterpret_cast<uint8_t*>(block) + offset, &v, sizeof v);
-}
-
-double Degrees(const MapGis::MAP_PARAstruct& block, int offset) {
-  return DMS2Degree(DoubleAt(block, offset));
 }
 
 // The geographic system of an ellipsoid code, without its shift to WGS 84
@@ -118,8 +105,8 @@ double PackDegrees(double degrees) {
 
 MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
   MapCrs crs;
-  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&block);
-  const int projection = bytes[kProjectionAt], ellipsoidCode = bytes[kEllipsoidAt];
+  const MapGis::ProjectionParameters p = MapGis::ReadProjectionParameters(block);
+  const int projection = p.projection, ellipsoidCode = p.ellipsoid;
   if (projection == 0 && ellipsoidCode == 0) return crs;  // the block names no system
 
   const Ellipsoid* ellipsoid = EllipsoidOf(ellipsoidCode);
@@ -143,9 +130,9 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
   } else {
     OGRSpatialReference geographic;
     ok = GeographicOf(*ellipsoid, &geographic) && srs->CopyGeogCSFrom(&geographic) == OGRERR_NONE;
-    const double centralMeridian = Degrees(block, kCentralMeridianAt);
-    const double origin = Degrees(block, kLatitudeOfOriginAt);
-    double falseEasting = DoubleAt(block, kFalseEastingAt), falseNorthing = DoubleAt(block, kFalseNorthingAt);
+    const double centralMeridian = DMS2Degree(p.centralMeridian);
+    const double origin = DMS2Degree(p.latitudeOfOrigin);
+    double falseEasting = p.falseEasting, falseNorthing = p.falseNorthing;
     ok = ok && isfinite(centralMeridian) && isfinite(origin) && isfinite(falseEasting) &&
          isfinite(falseNorthing);
     if (ok && projection == kGaussKrueger) {
@@ -154,7 +141,7 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
       srs->SetProjCS("Gauss-Krueger");
       ok = srs->SetTM(origin, centralMeridian, 1.0, falseEasting, falseNorthing) == OGRERR_NONE;
     } else if (ok) {
-      const double first = Degrees(block, kFirstParallelAt), second = Degrees(block, kSecondParallelAt);
+      const double first = DMS2Degree(p.firstParallel), second = DMS2Degree(p.secondParallel);
       ok = isfinite(first) && isfinite(second);
       srs->SetProjCS(projection == kAlbers ? "Albers equal-area conic" : "Lambert conformal conic");
       if (ok && projection == kAlbers) {
@@ -164,7 +151,7 @@ MapCrs ReadCrs(const MapGis::MAP_PARAstruct& block) {
       }
     }
     // Stored millimetres on the sheet to metres on the ground.
-    crs.scale.factor = block.scaleFactor / 1000.0;
+    crs.scale.factor = p.scale / 1000.0;
   }
   if (ok && ellipsoid->shiftToWgs84) {
     ok = srs->SetTOWGS84(kBeijingShift[0], kBeijingShift[1], kBeijingShift[2]) == OGRERR_NONE;
@@ -235,19 +222,20 @@ bool WriteCrs(const OGRSpatialReference& srs, double scaleDenominator, MapGis::M
     return false;
   }
 
-  uint8_t* bytes = reinterpret_cast<uint8_t*>(block);
-  // Byte 0 says whether the map is projected; readers take the scale only then.
-  bytes[0] = static_cast<uint8_t>(projection);
-  bytes[kProjectionAt] = static_cast<uint8_t>(projection);
-  bytes[kEllipsoidAt] = static_cast<uint8_t>(ellipsoid->code);
-  block->scaleFactor = scaleDenominator;
+  MapGis::ProjectionParameters p = MapGis::ReadProjectionParameters(*block);
+  // The type says whether the map is projected; readers take the scale only then.
+  p.type = projection;
+  p.projection = projection;
+  p.ellipsoid = ellipsoid->code;
+  p.scale = scaleDenominator;
   if (projection == kGaussKrueger) {
-    PutDouble(block, kCentralMeridianAt, PackDegrees(srs.GetNormProjParm(SRS_PP_CENTRAL_MERIDIAN, 0.0)));
-    PutDouble(block, kLatitudeOfOriginAt, PackDegrees(srs.GetNormProjParm(SRS_PP_LATITUDE_OF_ORIGIN, 0.0)));
-    PutDouble(block, kFalseEastingAt, srs.GetNormProjParm(SRS_PP_FALSE_EASTING, 0.0));
-    PutDouble(block, kFalseNorthingAt, srs.GetNormProjParm(SRS_PP_FALSE_NORTHING, 0.0));
+    p.centralMeridian = PackDegrees(srs.GetNormProjParm(SRS_PP_CENTRAL_MERIDIAN, 0.0));
+    p.latitudeOfOrigin = PackDegrees(srs.GetNormProjParm(SRS_PP_LATITUDE_OF_ORIGIN, 0.0));
+    p.falseEasting = srs.GetNormProjParm(SRS_PP_FALSE_EASTING, 0.0);
+    p.falseNorthing = srs.GetNormProjParm(SRS_PP_FALSE_NORTHING, 0.0);
     scale->factor = scaleDenominator / 1000.0;
   }
+  MapGis::WriteProjectionParameters(p, block);
   return true;
 }
 

@@ -2,7 +2,8 @@
 #define TERRALITH_GDAL_PROJECTION_H
 
 // The coordinate reference system of a MapGIS file, read from and written
-// into its 169-byte projection block (MAP_PARAstruct):
+// into its 169-byte projection block (MAP_PARAstruct) through the library's
+// typed view of it (MapGis::ProjectionParameters, terralith/format.h):
 //
 //   offset 18  projection code: 0 geographic, 5 Gauss-Krueger (transverse
 //              Mercator, scale factor 1), 2 Albers equal-area conic,

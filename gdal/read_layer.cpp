@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "last_reason.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
@@ -143,8 +144,8 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
     rc = MapGis::kSuccess;
   if (rc == MapGis::kDeleted) return Outcome::kDeleted;
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s", defn_->GetName(), index,
-             MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s: feature %d cannot be read: %s%s", defn_->GetName(), index,
+             MapGis::ResultText(rc), LastReason());
     return Outcome::kFailed;
   }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "terralith/codepage.h"
+#include "terralith/format.h"
 #include "terralith/records.h"
 #include "terralith/results.h"
+#include "vsi_file_access.h"
 
 namespace mapgis_ogr {
 namespace {
@@ -138,9 +140,14 @@ bool WriteLayer::Create(WriteKind kind) {
   extensionFollowsKind_ = false;
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
   writer_->SetAtomicReplace(true);  // a failed or interrupted write keeps the file that was there
-  MapGisLong rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
+  MapGisLong rc;
+  {
+    MapGis::FileAccessScope access(VsiFileAccess());  // any of GDAL's file systems
+    rc = writer_->Create(path_.c_str(), static_cast<int>(kind));
+  }
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_OpenFailed, "%s cannot be created: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             LastReason());
     writer_.reset();
     failed_ = true;
     return false;
@@ -246,19 +253,12 @@ std::string WriteLayer::EncodeValues(OGRFeature* feature, std::string* note) {
         int year, month, day, hour, minute, tz;
         float second;
         feature->GetFieldAsDateTime(i, &year, &month, &day, &hour, &minute, &second, &tz);
-        uint8_t bytes[10] = {0};
         if (f.type == OFTDate) {
-          int16_t y = static_cast<int16_t>(year);
-          memcpy(bytes, &y, 2);
-          bytes[2] = static_cast<uint8_t>(month);
-          bytes[3] = static_cast<uint8_t>(day);
-          AppendValue(record, bytes, 4);
+          const MapGis::DATE_STRUstruct stored = MapGis::EncodeDate({year, month, day});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         } else {
-          bytes[0] = static_cast<uint8_t>(hour);
-          bytes[1] = static_cast<uint8_t>(minute);
-          double s = second;
-          memcpy(bytes + 2, &s, sizeof s);
-          AppendValue(record, bytes, 10);
+          const MapGis::TIME_STRUstruct stored = MapGis::EncodeTime({hour, minute, second});
+          AppendValue(record, stored.bytes, sizeof stored.bytes);
         }
         break;
       }
@@ -518,9 +518,12 @@ bool WriteLayer::Finish() {
   if (writer_ == nullptr) return false;
   bool ok = WriteValues();
   MapGisLong rc = ok ? writer_->Flush() : MapGis::kOutOfMemory;
+  // The reason is read before Close, which may record failures of its own.
+  const std::string reason = rc != MapGis::kSuccess ? LastReason() : "";
   writer_->Close();
   if (rc != MapGis::kSuccess) {
-    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s", path_.c_str(), MapGis::ResultText(rc));
+    CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s%s", path_.c_str(), MapGis::ResultText(rc),
+             reason.c_str());
     failed_ = true;
     return false;
   }

@@ -9,7 +9,7 @@
 # New inputs go to build/fuzz-runs/<target>/corpus, crashes to .../crashes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh fuzz
 
 seconds=${1:-600}
 shift $(( $# > 0 ? 1 : 0 ))

@@ -6,9 +6,9 @@
 # display that this script starts and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh all
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 cmake --preset linux
 cmake --build --preset linux -j "$jobs"
@@ -26,6 +26,8 @@ ctest --preset linux-tsan
 cmake --preset release
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+# The Debian packages made from it, installed with apt-get and removed again.
+bash scripts/test-packages.sh
 
 cmake --preset windows-i686
 cmake --build --preset windows-i686 -j "$jobs"

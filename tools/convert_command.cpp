@@ -13,6 +13,7 @@
 #include "gdal_session.h"
 #include "cpl_string.h"
 #include "gdal.h"
+#include "last_reason.h"
 #include "mapgis_files.h"
 #include "progress_meter.h"
 #include "terralith/codepage.h"
@@ -100,7 +101,8 @@ bool PlanProject(const ConvertRequest& r, const Conversion& base, GDALDriverH dr
   MapGis::SetThreadCodePage(encoding.codePage);
   MapGisLong items = project.LoadProject(r.source.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", r.source.c_str(), MapGis::ResultText(items));
+    fprintf(stderr, "terralith: %s: %s%s\n", r.source.c_str(), MapGis::ResultText(items),
+            mapgis_ogr::LastReason());
     return false;
   }
   std::error_code error;

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "cpl_conv.h"
+#include "last_reason.h"
 #include "mapgis_files.h"
 #include "projection.h"
 #include "terralith/results.h"
@@ -101,7 +102,7 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding) {
   MapGis::MapGis_FastReader reader;
   MapGisLong rc = reader.Open(path.c_str());
   if (rc != MapGis::kSuccess) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(rc));
+    fprintf(stderr, "terralith: %s: %s%s\n", path.c_str(), MapGis::ResultText(rc), mapgis_ogr::LastReason());
     return false;
   }
   const int kind = reader.GetShapeType();
@@ -143,7 +144,7 @@ bool PrintProject(const std::string& path, const Encoding& encoding) {
   MapGis::SetThreadCodePage(encoding.codePage);
   MapGisLong items = project.LoadProject(path.c_str());
   if (items < 0) {
-    fprintf(stderr, "terralith: %s: %s\n", path.c_str(), MapGis::ResultText(items));
+    fprintf(stderr, "terralith: %s: %s%s\n", path.c_str(), MapGis::ResultText(items), mapgis_ogr::LastReason());
     return false;
   }
   printf("%s\n  kind: project file\n  layers: %d\n", path.c_str(), static_cast<int>(items));

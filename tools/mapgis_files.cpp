@@ -6,17 +6,25 @@
 #include <filesystem>
 #include <fstream>
 
+#include "terralith/format.h"
+
 namespace terralith_cli {
 
 FileSort SortOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  char head[10] = {0};
+  char head[MapGis::kIdentifyBytes] = {0};
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error) || !in.read(head, sizeof head))
-    return FileSort::kUnreadable;
-  if (memcmp(head, "WMAP`D2:", 8) == 0) return FileSort::kProject;
-  if (memcmp(head, "WMAP`D2", 7) == 0) return FileSort::kVector;
-  return FileSort::kOther;
+  if (!std::filesystem::is_regular_file(path, error)) return FileSort::kUnreadable;
+  in.read(head, sizeof head);
+  const size_t got = static_cast<size_t>(in.gcount());
+  if (got < MapGis::kSignatureBytes) return FileSort::kUnreadable;
+  switch (MapGis::Identify(head, got).sort) {
+    case MapGis::FileSort::kVector: return FileSort::kVector;
+    case MapGis::FileSort::kProject: return FileSort::kProject;
+    default:
+      // A damaged vector file still goes to a reader, which says what is wrong with it.
+      return HasVectorExtension(path) ? FileSort::kVector : FileSort::kOther;
+  }
 }
 
 bool HasVectorExtension(const std::string& path) {

@@ -11,9 +11,9 @@ namespace terralith_cli {
 
 enum class FileSort { kUnreadable, kOther, kVector, kProject };
 
-// A vector file (point, line, polygon, network or table) by its head, a
-// project file by its signature, something else, or a file that cannot be
-// read (missing, a folder, shorter than a head).
+// A vector file (point, line, polygon, network or table) by its head or by
+// its extension, a project file by its signature, something else, or a file
+// that cannot be read (missing, a folder, shorter than a signature).
 FileSort SortOf(const std::string& path);
 
 // True for the extensions MapGIS gives its vector files (.WT .WL .WP .WN .WB).

@@ -67,8 +67,16 @@ cp "$samples/rivers.WL" "$work/old.WL"
 expect 1 'feature 0 not copied' "$bin/mapgis-copy" "$work/long.WL" "$work/old.WL"
 [ ! -e "$work/old.WL" ] || fail "a failed copy left a target behind"
 
-# A file that is not there.
-expect 1 'cannot read .*result -9996: the file cannot be opened' "$bin/mapgis-dump" "$work/none.WL"
+# A file that is not there: the code's text and the system's reason.
+expect 1 "cannot read .*result -9996: the file cannot be opened.*; cannot open '$work/none.WL': No such file or directory" \
+  "$bin/mapgis-dump" "$work/none.WL"
+
+# A full disk: the copy says why, and the device it was given stays.
+if [ -c /dev/full ]; then
+  expect 1 "writing /dev/full failed .*; cannot write '/dev/full': No space left on device" \
+    "$bin/mapgis-copy" "$samples/rivers.WL" /dev/full
+  [ -c /dev/full ] || fail "a failed copy removed /dev/full"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "example hosts: all checks passed"

@@ -135,7 +135,7 @@ class BrokenFeatures(unittest.TestCase):
 class DriverMetadata(unittest.TestCase):
     def test_listed_with_its_options(self):
         _, formats, _ = run("ogrinfo", "--formats")
-        self.assertRegex(formats, r"MapGIS -vector- \(rw\+?\): MapGIS vector files")
+        self.assertRegex(formats, r"MapGIS -vector- \(rw\+?v\): MapGIS vector files")  # v: virtual files
         _, out, _ = run("ogrinfo", "--format", "MapGIS")
         self.assertIn("Extensions: wt wl wp wn wb", out)
         self.assertIn("Creation Field Datatypes: Integer Integer64 Real String Date Time", out)

@@ -11,14 +11,10 @@
 #include "platform/utf8_path.h"
 #include "terralith/colorlib.h"
 #include "terralith/colormodels.h"
+#include "terralith/format.h"
 #include "terralith/results.h"
 
 namespace MapGis {
-namespace {
-
-constexpr char kSignature[8] = {'P', 'C', 'O', 'L', 'O', 'R', ' ', '3'};
-
-}  // namespace
 
 MapGis_ColorLib::MapGis_ColorLib() : head_(), colors_(nullptr) {}
 
@@ -54,7 +50,7 @@ MapGisLong MapGis_ColorLib::LoadColors(const wchar_t* path) {
   if (!file.OpenForReading(path)) return kCannotOpen;
   COLORLIB_HEAD head = {};
   if (!file.ReadAt(0, &head, sizeof head)) return kOutOfRange;
-  if (memcmp(head.signature, kSignature, sizeof kSignature) != 0) return kBadSignature;
+  if (memcmp(head.signature, kColorLibrarySignature, kSignatureBytes) != 0) return kBadSignature;
 
   MAPGIS_Color* colors = nullptr;
   if (head.colorCount > 0) {

@@ -9,13 +9,12 @@
 #include "platform/file.h"
 #include "platform/memory.h"
 #include "platform/utf8_path.h"
+#include "terralith/format.h"
 #include "terralith/legend.h"
 #include "terralith/results.h"
 
 namespace MapGis {
 namespace {
-
-constexpr char kSignature[8] = {'W', 'M', 'A', 'P', '`', 'D', '2', '>'};
 
 // Where the style block of an entry goes: the caller's record of the entry's
 // kind. Kinds without a style block, and a null record, read nothing.
@@ -87,7 +86,7 @@ MapGisLong MapGis_Legend::Open(const wchar_t* path) {
     result = kCannotOpen;
   } else if (!file->ReadAt(0, &head, sizeof head)) {
     result = kOutOfRange;
-  } else if (memcmp(head.signature, kSignature, sizeof kSignature) != 0) {
+  } else if (memcmp(head.signature, kLegendSignature, kSignatureBytes) != 0) {
     result = kBadSignature;
   } else if (head.entryCount > 0) {
     result = terralith::auxfiles::ReadRecords(*file, sizeof head, head.entryCount, &items);

@@ -11,6 +11,7 @@
 #include "platform/file.h"
 #include "platform/memory.h"
 #include "platform/utf8_path.h"
+#include "terralith/format.h"
 #include "terralith/project.h"
 #include "terralith/results.h"
 
@@ -57,7 +58,7 @@ MapGisLong MapGis_Prj::LoadProject(const wchar_t* path) {
   char signature[8];
   int32_t version = 0;
   if (!file.ReadAt(0, signature, sizeof signature)) return kOutOfRange;
-  if (memcmp(signature, aux::kProjectSignature, sizeof signature) != 0) return kBadSignature;
+  if (memcmp(signature, MapGis::kProjectSignature, sizeof signature) != 0) return kBadSignature;
   if (!file.ReadAt(aux::kVersionOffset, &version, sizeof version)) return kOutOfRange;
   if (version != aux::kProjectVersion) return kBadSignature;
   PROJECTHEAD head = {};
@@ -78,16 +79,16 @@ namespace {
 // While a save writes the items, the file's signature is cleared, so that a
 // file whose items were only partly written (a failed write, a full disk) is
 // refused by LoadProject instead of opening with old and new items mixed.
-constexpr char kClearedSignature[sizeof aux::kProjectSignature] = {};
+constexpr char kClearedSignature[MapGis::kSignatureBytes] = {};
 
 // A signature that a save interrupted while clearing or restoring it left
 // behind: every byte zero or the project signature's. Such a file is put back
 // with the project signature.
 bool LeftByInterruptedSave(const char* signature) {
   bool differs = false;
-  for (size_t i = 0; i < sizeof aux::kProjectSignature; ++i) {
-    if (signature[i] != 0 && signature[i] != aux::kProjectSignature[i]) return false;
-    differs = differs || signature[i] != aux::kProjectSignature[i];
+  for (size_t i = 0; i < MapGis::kSignatureBytes; ++i) {
+    if (signature[i] != 0 && signature[i] != MapGis::kProjectSignature[i]) return false;
+    differs = differs || signature[i] != MapGis::kProjectSignature[i];
   }
   return differs;
 }
@@ -118,14 +119,14 @@ MapGisLong MapGis_Prj::SaveProject(const wchar_t* path) {
   platform::File file;
   if (!file.OpenForUpdate(path)) return kCannotOpen;
   uint64_t size = 0;
-  char signature[sizeof aux::kProjectSignature];
+  char signature[MapGis::kSignatureBytes];
   PROJECTHEAD fileHead = {};
   // The file's signature and version are carried in its bytes, unchecked.
   if (!file.Size(&size) || !file.ReadAt(0, signature, sizeof signature) ||
       !file.ReadAt(aux::kProjectHeadOffset, &fileHead, sizeof fileHead)) {
     return kOutOfRange;
   }
-  if (LeftByInterruptedSave(signature)) memcpy(signature, aux::kProjectSignature, sizeof signature);
+  if (LeftByInterruptedSave(signature)) memcpy(signature, MapGis::kProjectSignature, sizeof signature);
 
   const int count = fileHead.itemCount;
   if (count < 1) {

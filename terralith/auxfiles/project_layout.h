@@ -10,7 +10,6 @@
 
 namespace terralith::auxfiles {
 
-constexpr char kProjectSignature[8] = {'W', 'M', 'A', 'P', '`', 'D', '2', ':'};
 constexpr int32_t kProjectVersion = 9;
 constexpr int64_t kVersionOffset = 8;
 constexpr int64_t kProjectHeadOffset = 12;

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/atomic_replace.h"
-#include "platform/fault_injection.h"
 #include "platform/last_error.h"
 #include "platform/utf8_path.h"
 
@@ -83,10 +82,6 @@ void RemoveLeftoverReplacements(const std::wstring& target) {
 
 bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement) {
   const std::string what = DescribePath("cannot create a new file beside", target);
-  if (ShouldFail(FaultKind::kWrite)) {
-    RecordError(MapGis::ErrorCategory::kFileSystem, "%s: injected failure", what.c_str());
-    return false;
-  }
   std::string targetPath;
   if (!Utf8(target, &targetPath)) return false;
   struct stat st;
@@ -119,10 +114,6 @@ bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement
 
 bool ReplaceFileWith(const std::wstring& replacement, const std::wstring& target) {
   const std::string what = DescribePath("cannot replace", target);
-  if (ShouldFail(FaultKind::kWrite)) {
-    RecordError(MapGis::ErrorCategory::kFileSystem, "%s: injected failure", what.c_str());
-    return false;
-  }
   std::string from, to;
   if (!Utf8(replacement, &from) || !Utf8(target, &to)) return false;
   if (::rename(from.c_str(), to.c_str()) != 0) {

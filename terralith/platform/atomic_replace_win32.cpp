@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/atomic_replace.h"
-#include "platform/fault_injection.h"
 #include "platform/last_error.h"
 
 namespace terralith::platform {
@@ -60,10 +59,6 @@ void RemoveLeftoverReplacements(const std::wstring& target) {
 
 bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement) {
   const std::string what = DescribePath("cannot create a new file beside", target);
-  if (ShouldFail(FaultKind::kWrite)) {
-    RecordError(MapGis::ErrorCategory::kFileSystem, "%s: injected failure", what.c_str());
-    return false;
-  }
   const std::wstring folder = FolderOf(target), name = NameOf(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::wstring path = folder + ReplacementName(name, GetCurrentProcessId(), NextReplacementNumber());
@@ -85,10 +80,6 @@ bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement
 
 bool ReplaceFileWith(const std::wstring& replacement, const std::wstring& target) {
   const std::string what = DescribePath("cannot replace", target);
-  if (ShouldFail(FaultKind::kWrite)) {
-    RecordError(MapGis::ErrorCategory::kFileSystem, "%s: injected failure", what.c_str());
-    return false;
-  }
   if (!MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = GetLastError();
     // A reader holds the target (the library's readers share reading only):

@@ -6,25 +6,26 @@
 #include <new>
 #include <utility>
 
-#include "platform/fault_injection.h"
+#include "platform/last_error.h"
+#include "platform/utf8_path.h"
 
 namespace terralith::platform {
 
 MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
   if (this != &other) {
     Release();
-    view_ = std::exchange(other.view_, nullptr);
-    viewBytes_ = std::exchange(other.viewBytes_, 0);
-    lead_ = std::exchange(other.lead_, 0);
+    access_ = std::exchange(other.access_, nullptr);
+    view_ = std::exchange(other.view_, terralith_file_view{});
     size_ = std::exchange(other.size_, 0);
   }
   return *this;
 }
 
 void MappedBytes::Release() {
-  if (view_ != nullptr) File::RawUnmap(view_, viewBytes_);
-  view_ = nullptr;
-  viewBytes_ = lead_ = size_ = 0;
+  if (access_ != nullptr) access_->unmap(access_->context, &view_);
+  access_ = nullptr;
+  view_ = terralith_file_view{};
+  size_ = 0;
 }
 
 File::~File() { Close(); }
@@ -34,14 +35,16 @@ File::File(File&& other) noexcept { *this = std::move(other); }
 File& File::operator=(File&& other) noexcept {
   if (this != &other) {
     Close();
-    handle_ = std::exchange(other.handle_, -1);
-    mapping_ = std::exchange(other.mapping_, 0);
+    access_ = std::exchange(other.access_, nullptr);
+    file_ = std::exchange(other.file_, nullptr);
+    path_ = std::move(other.path_);
     readOnly_ = std::exchange(other.readOnly_, false);
     readOnlySize_ = std::exchange(other.readOnlySize_, 0);
     layout_ = other.layout_;
-    windows_ = std::move(other.windows_);  // the views move with their windows
+    windows_ = std::move(other.windows_);  // the mapped runs move with their windows
     other.windows_.clear();
     clock_ = other.clock_;
+    lastWindow_ = other.lastWindow_;
     batching_ = std::exchange(other.batching_, false);
     heldFailed_ = std::exchange(other.heldFailed_, false);
     held_ = std::move(other.held_);
@@ -51,10 +54,29 @@ File& File::operator=(File&& other) noexcept {
   return *this;
 }
 
-bool File::OpenForReading(const wchar_t* path) {
+bool File::Open(const wchar_t* path, int mode) {
   Close();
-  if (path == nullptr || !RawOpen(path, Mode::kRead)) return false;
-  if (ShouldFail(FaultKind::kSeek) || !RawSize(&readOnlySize_)) {
+  if (path == nullptr) {
+    RecordError(MapGis::ErrorCategory::kCaller, "no path given");
+    return false;
+  }
+  std::string utf8;
+  if (!WidePathToUtf8(path, &utf8)) {
+    RecordError(MapGis::ErrorCategory::kCaller, "the path is no text a file name can carry");
+    return false;
+  }
+  const terralith_file_access* access = MapGis::CurrentFileAccess();
+  void* file = access->open(access->context, utf8.c_str(), mode);
+  if (file == nullptr) return false;
+  access_ = access;
+  file_ = file;
+  path_ = std::move(utf8);
+  return true;
+}
+
+bool File::OpenForReading(const wchar_t* path) {
+  if (!Open(path, TERRALITH_OPEN_READ)) return false;
+  if (!access_->size(file_, &readOnlySize_)) {
     Close();
     return false;
   }
@@ -62,26 +84,21 @@ bool File::OpenForReading(const wchar_t* path) {
   return true;
 }
 
-bool File::CreateForWriting(const wchar_t* path) {
-  Close();
-  return path != nullptr && RawOpen(path, Mode::kCreate);
-}
+bool File::CreateForWriting(const wchar_t* path) { return Open(path, TERRALITH_OPEN_CREATE); }
 
-bool File::OpenForUpdate(const wchar_t* path) {
-  Close();
-  return path != nullptr && RawOpen(path, Mode::kUpdate);
-}
+bool File::OpenForUpdate(const wchar_t* path) { return Open(path, TERRALITH_OPEN_UPDATE); }
 
-bool File::IsOpen() const { return handle_ != -1; }
+bool File::IsOpen() const { return file_ != nullptr; }
 
 void File::Close() {
-  if (handle_ != -1) {
+  if (file_ != nullptr) {
     WriteHeld();
     DropWindows();
-    RawClose();
+    access_->close(file_);
   }
-  handle_ = -1;
-  mapping_ = 0;
+  file_ = nullptr;
+  access_ = nullptr;
+  std::string().swap(path_);
   readOnly_ = false;
   readOnlySize_ = 0;
   batching_ = false;
@@ -95,43 +112,43 @@ void File::SetReadWindows(const ReadWindows& windows) {
   std::vector<Window>().swap(windows_);
   layout_ = windows;
   layout_.count = std::clamp(layout_.count, 1, kMaxReadWindows);
-  // A mapped window starts at a multiple of the granularity below the read
-  // it serves, so it must span at least two of them to hold any small read.
-  if (layout_.mapped) layout_.bytes = std::max(layout_.bytes, 2 * MapGranularity());
 }
 
 bool File::Size(uint64_t* size) {
-  if (!IsOpen() || ShouldFail(FaultKind::kSeek)) return false;
-  if (readOnly_) {
-    *size = readOnlySize_;
-    return true;
-  }
+  if (!IsOpen()) return false;
   WriteHeld();
-  return RawSize(size);
+  return access_->size(file_, size) != 0;
 }
 
 bool File::Stamp(FileStamp* stamp) {
-  // A stamp is a query of the file's size and more: the test hook sees it as one.
-  if (!IsOpen() || ShouldFail(FaultKind::kSeek)) return false;
-  return RawStamp(stamp);
+  if (!IsOpen()) return false;
+  if (access_->stamp == nullptr) {
+    // A table without stamps: the size is all that tells one state from another.
+    uint64_t size = 0;
+    if (!access_->size(file_, &size)) return false;
+    *stamp = FileStamp();
+    stamp->size = size;
+    return true;
+  }
+  terralith_file_stamp s = {};
+  if (!access_->stamp(file_, &s)) return false;
+  stamp->size = s.size;
+  stamp->changedNs = s.changed_ns;
+  stamp->volume = s.volume;
+  stamp->fileId = s.file_id;
+  return true;
 }
 
 bool File::Sync() {
   if (!IsOpen()) return false;
   bool held = WriteHeld();
-  if (ShouldFail(FaultKind::kWrite)) return false;
-  return RawSync() && held;
-}
-
-void File::ReleaseView(Window& w) {
-  if (w.view != nullptr) RawUnmap(w.view, w.viewBytes);
-  w.view = nullptr;
-  w.viewBytes = 0;
+  if (access_->sync == nullptr) return held;
+  return access_->sync(file_) != 0 && held;
 }
 
 void File::DropWindows() {
   for (Window& w : windows_) {
-    ReleaseView(w);
+    w.mapped.Release();
     w.fill = 0;
   }
 }
@@ -160,77 +177,90 @@ bool File::ServeFromWindow(int64_t offset, void* buffer, size_t length) {
   return true;
 }
 
-// Makes w hold the bytes from offset on (from the granularity below it when
-// mapped), as many as a window spans or the file has; false when the file
-// ends before offset + length.
+// Makes w hold the bytes from offset on, as many as a window spans or the
+// file has; false when the file ends before offset + length.
 bool File::FillWindow(Window& w, int64_t offset, size_t length) {
-  ReleaseView(w);
+  w.mapped.Release();
   w.fill = 0;
   uint64_t fileSize = 0;
-  // The seam's own look at the size, not a query of the caller's: the test
-  // hook does not see it.
+  // The engine's own look at the size, not a query of the caller's.
   if (readOnly_) {
     fileSize = readOnlySize_;
-  } else if (!RawSize(&fileSize)) {
+  } else if (!access_->size(file_, &fileSize)) {
     return false;
   }
-  if (static_cast<uint64_t>(offset) >= fileSize) return false;
-  if (fileSize - static_cast<uint64_t>(offset) < length) return false;
+  if (static_cast<uint64_t>(offset) >= fileSize || fileSize - static_cast<uint64_t>(offset) < length) {
+    RecordError(MapGis::ErrorCategory::kDamagedFile, "'%s' ends before byte %lld", path_.c_str(),
+                static_cast<long long>(offset) + static_cast<long long>(length));
+    return false;
+  }
+  const size_t rest = static_cast<size_t>(std::min<uint64_t>(SIZE_MAX, fileSize - static_cast<uint64_t>(offset)));
 
-  if (layout_.mapped && readOnly_) {
-    int64_t start = offset - offset % static_cast<int64_t>(MapGranularity());
-    size_t spans = static_cast<size_t>(
-        std::min<uint64_t>(layout_.bytes, fileSize - static_cast<uint64_t>(start)));
-    void* view = nullptr;
-    if (RawMap(start, spans, &view)) {
-      w.view = view;
-      w.viewBytes = spans;
-      w.start = start;
+  if (layout_.mapped && readOnly_ && access_->map != nullptr) {
+    const size_t spans = std::min(std::max(layout_.bytes, length), rest);
+    terralith_file_view view = {};
+    int mapped = access_->map(file_, offset, spans, &view);
+    if (mapped == TERRALITH_MAP_DONE) {
+      w.mapped.access_ = access_;
+      w.mapped.view_ = view;
+      w.mapped.size_ = spans;
+      w.start = offset;
       w.fill = spans;
       return true;
     }
+    if (mapped == TERRALITH_MAP_FAILED) return false;
     // No address space or no mapping for this file: copy the bytes instead.
   }
   // A copied window starts small and doubles with every refill up to the
   // layout's size, so that reading a small file costs no large buffers.
   w.span = std::min(layout_.bytes, w.span == 0 ? kFirstCopySpan : 2 * w.span);
-  size_t spans = static_cast<size_t>(
-      std::min<uint64_t>(std::max(w.span, length), fileSize - static_cast<uint64_t>(offset)));
+  const size_t spans = std::min(std::max(w.span, length), rest);
   try {
     if (w.copy.size() < spans) w.copy.resize(spans);
   } catch (const std::bad_alloc&) {
+    RecordError(MapGis::ErrorCategory::kMemory, "no memory for a read window of %llu bytes",
+                static_cast<unsigned long long>(spans));
     return false;
   }
-  if (!RawRead(offset, w.copy.data(), spans)) return false;
+  if (!access_->read(file_, offset, w.copy.data(), spans)) return false;
   w.start = offset;
   w.fill = spans;
   return true;
 }
 
 bool File::ReadAt(int64_t offset, void* buffer, size_t length) {
-  if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return false;
-  return ReadUnhooked(offset, buffer, length);
+  if (!IsOpen() || offset < 0) return false;
+  if (Unbuffered()) {
+    if (!held_.empty()) WriteHeld();
+    return access_->read(file_, offset, buffer, length) != 0;
+  }
+  return ReadBuffered(offset, buffer, length);
 }
 
 size_t File::ReadItems(int64_t offset, void* buffer, size_t itemBytes, size_t count) {
-  if (!IsOpen() || offset < 0 || itemBytes == 0) return 0;
-  size_t allowed = count;
-  if (AnyFaultArmed()) {
-    for (allowed = 0; allowed < count && !ShouldFail(FaultKind::kRead);) ++allowed;
-  }
-  if (allowed > SIZE_MAX / itemBytes) return 0;
-  if (ReadUnhooked(offset, buffer, allowed * itemBytes)) return allowed;
-  // The run cannot be read whole: find the first item that cannot.
+  if (!IsOpen() || offset < 0 || itemBytes == 0 || count > SIZE_MAX / itemBytes) return 0;
   unsigned char* out = static_cast<unsigned char*>(buffer);
+  if (Unbuffered()) {
+    // One transfer per item, as the caller would make them one by one.
+    if (!held_.empty()) WriteHeld();
+    size_t done = 0;
+    while (done < count &&
+           access_->read(file_, offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
+      ++done;
+    }
+    return done;
+  }
+  if (ReadBuffered(offset, buffer, count * itemBytes)) return count;
+  // The run cannot be read whole: find the first item that cannot.
   size_t done = 0;
-  while (done < allowed &&
-         ReadUnhooked(offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
+  while (done < count &&
+         ReadBuffered(offset + static_cast<int64_t>(done * itemBytes), out + done * itemBytes, itemBytes)) {
     ++done;
   }
   return done;
 }
 
-bool File::ReadUnhooked(int64_t offset, void* buffer, size_t length) {
+bool File::ReadBuffered(int64_t offset, void* buffer, size_t length) {
   if (length == 0) return true;
   if (offset > INT64_MAX - static_cast<int64_t>(length)) return false;
   if (!held_.empty()) WriteHeld();  // a read sees the writes made before it
@@ -239,15 +269,15 @@ bool File::ReadUnhooked(int64_t offset, void* buffer, size_t length) {
   // Large reads go straight to the file (and every read, in the benchmark
   // build that measures what the windows save).
 #if defined(TERRALITH_UNBUFFERED_READS)
-  return RawRead(offset, buffer, length);
+  return access_->read(file_, offset, buffer, length) != 0;
 #endif
-  if (length >= layout_.bytes / 2) return RawRead(offset, buffer, length);
+  if (length >= layout_.bytes / 2) return access_->read(file_, offset, buffer, length) != 0;
 
   if (windows_.empty()) {
     try {
       windows_.resize(static_cast<size_t>(layout_.count));
     } catch (const std::bad_alloc&) {
-      return RawRead(offset, buffer, length);
+      return access_->read(file_, offset, buffer, length) != 0;
     }
   }
   Window* victim = &windows_[0];
@@ -265,35 +295,34 @@ bool File::ReadUnhooked(int64_t offset, void* buffer, size_t length) {
 }
 
 MapResult File::MapAt(int64_t offset, size_t length, MappedBytes* out) {
-  if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kRead)) return MapResult::kFailed;
-  if (!readOnly_ || length == 0) return MapResult::kUnavailable;
+  if (!IsOpen() || offset < 0) return MapResult::kFailed;
+  if (!readOnly_ || access_->map == nullptr) return MapResult::kUnavailable;
   const uint64_t at = static_cast<uint64_t>(offset);
-  if (at > readOnlySize_ || length > readOnlySize_ - at) return MapResult::kFailed;
-  int64_t start = offset - offset % static_cast<int64_t>(MapGranularity());
-  size_t lead = static_cast<size_t>(offset - start);
-  if (length > SIZE_MAX - lead) return MapResult::kUnavailable;
-  void* view = nullptr;
-  if (!RawMap(start, lead + length, &view)) return MapResult::kUnavailable;
+  if (at > readOnlySize_ || length > readOnlySize_ - at) {
+    RecordError(MapGis::ErrorCategory::kDamagedFile, "'%s' ends before byte %llu", path_.c_str(),
+                static_cast<unsigned long long>(at) + static_cast<unsigned long long>(length));
+    return MapResult::kFailed;
+  }
+  terralith_file_view view = {};
+  const int mapped = access_->map(file_, offset, length, &view);
+  if (mapped == TERRALITH_MAP_FAILED) return MapResult::kFailed;
+  if (mapped != TERRALITH_MAP_DONE) return MapResult::kUnavailable;
   out->Release();
+  out->access_ = access_;
   out->view_ = view;
-  out->viewBytes_ = lead + length;
-  out->lead_ = lead;
   out->size_ = length;
   return MapResult::kMapped;
 }
 
 bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {
-  if (!IsOpen() || offset < 0 || ShouldFail(FaultKind::kWrite)) return false;
+  if (!IsOpen() || offset < 0) return false;
   DropWindows();  // what the windows hold may no longer be what the file holds
-  if (length == 0) return true;
-  if (ShouldFail(FaultKind::kShortWrite)) {
-    // A disk that fills up: what was held, then half of this write, reach
-    // the file, and the write fails.
+  if (Unbuffered()) {
     WriteHeld();
-    RawWrite(offset, buffer, length / 2);
-    return false;
+    return access_->write(file_, offset, buffer, length) != 0;
   }
-  if (!batching_) return RawWrite(offset, buffer, length);
+  if (length == 0) return true;
+  if (!batching_) return access_->write(file_, offset, buffer, length) != 0;
 
   const unsigned char* bytes = static_cast<const unsigned char*>(buffer);
   bool follows = !held_.empty() && offset == heldStart_ + static_cast<int64_t>(held_.size());
@@ -302,13 +331,13 @@ bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {
     return true;
   }
   WriteHeld();
-  if (length >= kHeldWriteBytes / 2) return RawWrite(offset, buffer, length);
+  if (length >= kHeldWriteBytes / 2) return access_->write(file_, offset, buffer, length) != 0;
   try {
     held_.reserve(kHeldWriteBytes);
     held_.assign(bytes, bytes + length);
   } catch (const std::bad_alloc&) {
     held_.clear();
-    return RawWrite(offset, buffer, length);
+    return access_->write(file_, offset, buffer, length) != 0;
   }
   heldStart_ = offset;
   return true;
@@ -316,7 +345,7 @@ bool File::WriteAt(int64_t offset, const void* buffer, size_t length) {
 
 bool File::WriteHeld() {
   if (held_.empty()) return true;
-  bool written = RawWrite(heldStart_, held_.data(), held_.size());
+  bool written = access_->write(file_, heldStart_, held_.data(), held_.size()) != 0;
   if (!written) heldFailed_ = true;
   held_.clear();
   return written;
@@ -333,6 +362,44 @@ bool File::EndWriteBatch() {
   batching_ = false;
   heldFailed_ = false;
   return ok;
+}
+
+namespace {
+
+const terralith_file_access* TableOr(const terralith_file_access* access) {
+  return access != nullptr ? access : MapGis::CurrentFileAccess();
+}
+
+bool Utf8Path(const wchar_t* path, std::string* utf8) {
+  if (path != nullptr && WidePathToUtf8(path, utf8)) return true;
+  RecordError(MapGis::ErrorCategory::kCaller, "the path is no text a file name can carry");
+  return false;
+}
+
+}  // namespace
+
+bool PutFileInPlace(const terralith_file_access* access, const wchar_t* from, const wchar_t* to) {
+  access = TableOr(access);
+  std::string utf8From, utf8To;
+  if (!Utf8Path(from, &utf8From) || !Utf8Path(to, &utf8To)) return false;
+  if (access->replace == nullptr) {
+    RecordError(MapGis::ErrorCategory::kFileSystem, "cannot replace '%s': the file access cannot replace files",
+                utf8To.c_str());
+    return false;
+  }
+  return access->replace(access->context, utf8From.c_str(), utf8To.c_str()) != 0;
+}
+
+bool RemoveFile(const terralith_file_access* access, const wchar_t* path) {
+  access = TableOr(access);
+  std::string utf8;
+  if (!Utf8Path(path, &utf8)) return false;
+  if (access->remove == nullptr) {
+    RecordError(MapGis::ErrorCategory::kFileSystem, "cannot remove '%s': the file access cannot remove files",
+                utf8.c_str());
+    return false;
+  }
+  return access->remove(access->context, utf8.c_str()) != 0;
 }
 
 }  // namespace terralith::platform

@@ -1,10 +1,11 @@
 #ifndef TERRALITH_PLATFORM_FILE_H
 #define TERRALITH_PLATFORM_FILE_H
 
-/* A file opened through the operating system, with positioned reads and
- * writes. Every transfer is all or nothing: a short read or write is a
- * failure. The positions and lengths asked for stay what the caller says;
- * how they reach the operating system is the seam's business:
+/* A file opened through a file table (terralith/file_access.h: the
+ * operating system's unless the host installed another), with positioned
+ * reads and writes. Every transfer is all or nothing: a short read or write
+ * is a failure. The positions and lengths asked for stay what the caller
+ * says; how they reach the table is the engine's business:
  *
  * - Reads are served from a few windows onto the file, each a run of its
  *   bytes, so that the many small reads of the formats (two 8-byte reads per
@@ -21,14 +22,19 @@
  *   system calls, at the latest when the batch ends, the file is read or
  *   closed.
  *
- * The test hook (fault_injection.h) sees every ReadAt and WriteAt call, served
- * from a window or held in a batch alike, so that injected failures land
- * where the caller's reads and writes are. */
+ * A table flagged unbuffered gets every transfer as the caller made it: no
+ * windows, nothing held (the fault injection of the tests is such a table,
+ * so that injected failures land where the caller's reads and writes are).
+ * The table records why a transfer failed (the last error); the engine adds
+ * a record only for what it refuses itself. */
 
 #include <stddef.h>
 #include <stdint.h>
 
+#include <string>
 #include <vector>
+
+#include "terralith/file_access.h"
 
 namespace terralith::platform {
 
@@ -51,22 +57,21 @@ class MappedBytes {
   MappedBytes(const MappedBytes&) = delete;
   MappedBytes& operator=(const MappedBytes&) = delete;
 
-  const unsigned char* data() const { return static_cast<const unsigned char*>(view_) + lead_; }
+  const unsigned char* data() const { return static_cast<const unsigned char*>(view_.data); }
   size_t size() const { return size_; }
   void Release();
 
  private:
   friend class File;
-  void* view_ = nullptr;  // the mapping, from the granularity at or below the run
-  size_t viewBytes_ = 0;
-  size_t lead_ = 0;       // bytes of the view before the run
+  const terralith_file_access* access_ = nullptr;  // the table that mapped it; null: nothing held
+  terralith_file_view view_ = {};
   size_t size_ = 0;
 };
 
 /* What MapAt made of a request. */
 enum class MapResult {
   kMapped,
-  kFailed,       // the read it stands for failed (the test hook): report it as a failed read
+  kFailed,       // the read it stands for failed: report it as a failed read
   kUnavailable,  // this file or run cannot be mapped here: read it instead
 };
 
@@ -95,6 +100,8 @@ class File {
   File(const File&) = delete;
   File& operator=(const File&) = delete;
 
+  /* Each open takes the file table in force on the calling thread
+   * (MapGis::CurrentFileAccess) and keeps it until Close. */
   /* Opens an existing file read-only, sharing read access with others. */
   bool OpenForReading(const wchar_t* path);
   /* Creates the file, or truncates it when it exists, for writing. While it is
@@ -104,6 +111,8 @@ class File {
    * others may read and write it at the same time. */
   bool OpenForUpdate(const wchar_t* path);
   bool IsOpen() const;
+  /* The table the open file took; null when closed. */
+  const terralith_file_access* Access() const { return access_; }
   /* Closes the file; writes still held are written first (a failure there
    * cannot be reported: end the batch first to learn of it). */
   void Close();
@@ -111,7 +120,8 @@ class File {
   /* Replaces the windows that serve reads; the ones held are let go. */
   void SetReadWindows(const ReadWindows& windows);
 
-  /* Size of the file in bytes; false when it cannot be learned. */
+  /* Size of the file in bytes, as the table tells it now; false when it
+   * cannot be learned. */
   bool Size(uint64_t* size);
   /* The stamp of the open file as the system tells it now (not cached). */
   bool Stamp(FileStamp* stamp);
@@ -133,8 +143,8 @@ class File {
   bool WriteAt(int64_t offset, const void* buffer, size_t length);
 
   /* Maps length bytes at offset of a file open for reading, in place of
-   * reading them (the test hook sees it as one read). The run must lie inside
-   * the file. */
+   * reading them (the table sees it as one map; a table without maps gives
+   * kUnavailable). The run must lie inside the file. */
   MapResult MapAt(int64_t offset, size_t length, MappedBytes* out);
 
   /* From now on writes may be held until EndWriteBatch. */
@@ -143,47 +153,32 @@ class File {
   bool EndWriteBatch();
 
  private:
-  friend class MappedBytes;  // releases its view through RawUnmap
   struct Window {
     int64_t start = 0;       // file offset of the window's first byte
     size_t fill = 0;         // bytes of the file in the window; 0: empty
     uint64_t lastUse = 0;    // for choosing the window to refill
     std::vector<unsigned char> copy;  // the bytes, when read
     size_t span = 0;         // bytes the next refill of the copy reads
-    void* view = nullptr;    // the mapped pages, when mapped
-    size_t viewBytes = 0;
-    const unsigned char* data() const {
-      return view != nullptr ? static_cast<const unsigned char*>(view) : copy.data();
-    }
+    MappedBytes mapped;      // the file's pages, when mapped
+    const unsigned char* data() const { return mapped.size() != 0 ? mapped.data() : copy.data(); }
   };
 
-  bool ReadUnhooked(int64_t offset, void* buffer, size_t length);
+  bool Open(const wchar_t* path, int mode);
+  bool Unbuffered() const { return (access_->flags & TERRALITH_FILE_ACCESS_UNBUFFERED) != 0; }
+  bool ReadBuffered(int64_t offset, void* buffer, size_t length);
   bool ServeFromWindow(int64_t offset, void* buffer, size_t length);
   bool FillWindow(Window& w, int64_t offset, size_t length);
   void DropWindows();
-  void ReleaseView(Window& w);
   bool WriteHeld();
-
-  bool RawRead(int64_t offset, void* buffer, size_t length);
-  bool RawWrite(int64_t offset, const void* buffer, size_t length);
-  bool RawSize(uint64_t* size);
-  bool RawStamp(FileStamp* stamp);
-  bool RawSync();
-  /* Maps length bytes at offset (a multiple of MapGranularity) for reading. */
-  bool RawMap(int64_t offset, size_t length, void** view);
-  static void RawUnmap(void* view, size_t length);
-  static size_t MapGranularity();
-  enum class Mode { kRead, kCreate, kUpdate };
-  bool RawOpen(const wchar_t* path, Mode mode);
-  void RawClose();
 
   static constexpr size_t kHeldWriteBytes = 1 << 20;
   static constexpr size_t kFirstCopySpan = 16 * 1024;
 
-  intptr_t handle_ = -1;       // file descriptor or HANDLE; -1 when closed
-  intptr_t mapping_ = 0;       // Win32 file mapping object, made on the first map; 0: none
+  const terralith_file_access* access_ = nullptr;  // the table of the open file
+  void* file_ = nullptr;       // what its open returned; null when closed
+  std::string path_;           // UTF-8, for the messages the engine records itself
   bool readOnly_ = false;      // a file opened for reading does not change under us,
-  uint64_t readOnlySize_ = 0;  // so its size is learned once
+  uint64_t readOnlySize_ = 0;  // so the windows learn its size once
   ReadWindows layout_;
   std::vector<Window> windows_;
   uint64_t clock_ = 0;
@@ -193,6 +188,13 @@ class File {
   std::vector<unsigned char> held_;
   int64_t heldStart_ = 0;      // file offset of held_[0]
 };
+
+/* Puts the file at from in the place of the one at to (neither open), or
+ * removes a file, through a table: the one the files were opened with
+ * (File::Access), or the one in force on this thread when null. False, with
+ * the reason recorded, when it fails or the table cannot do it. */
+bool PutFileInPlace(const terralith_file_access* access, const wchar_t* from, const wchar_t* to);
+bool RemoveFile(const terralith_file_access* access, const wchar_t* path);
 
 }  // namespace terralith::platform
 

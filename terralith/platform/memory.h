@@ -3,7 +3,8 @@
 
 /* Allocation for buffers that the library hands out or that files size. Every
  * allocation goes through here so that a product that overflows size_t is
- * refused and tests can make any allocation fail. Blocks come from the C
+ * refused, a refusal is recorded as the last error, and tests can make any
+ * allocation fail. Blocks come from the C
  * allocator: geometry arrays must, since hosts release them with free. */
 
 #include <stddef.h>
@@ -31,19 +32,28 @@ T* AllocArray(size_t count) {
 template <typename T>
 bool TryResize(std::vector<T>& v, size_t count);
 
-bool AllocationAllowed();  // consults the fault hook
+/* The allocation gate: asked before every allocation; a test installs one to
+ * make allocations fail (null: every allocation may go to the heap). Not
+ * part of the public API. */
+using AllocationGate = bool (*)();
+void SetAllocationGate(AllocationGate gate);
+bool AllocationAllowed();
+/* Records in the last error that count items of size bytes could not be had. */
+void RecordAllocationFailure(size_t count, size_t size);
 
 template <typename T>
 bool TryResize(std::vector<T>& v, size_t count) {
-  if (count > v.max_size() || !AllocationAllowed()) return false;
-  try {
-    v.resize(count);
-  } catch (const std::bad_alloc&) {
-    return false;
-  } catch (const std::length_error&) {
-    return false;
+  bool resized = false;
+  if (count <= v.max_size() && AllocationAllowed()) {
+    try {
+      v.resize(count);
+      resized = true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
   }
-  return true;
+  if (!resized) RecordAllocationFailure(count, sizeof(T));
+  return resized;
 }
 
 }  // namespace terralith::platform

@@ -12,7 +12,7 @@ MapGisLong CheckHead(const MapGis::MAPGIS_HEAD& head, bool acceptsNetwork) {
   if (head.directoryOffset < 0 || head.directoryOffset > kMaxDirectoryOffset) return MapGis::kCannotOpen;
   if (head.directoryCount < 0 || head.directoryCount > kMaxDirectoryCount) return MapGis::kCannotOpen;
   if (head.kind == MapGis::kNetworkFile && !acceptsNetwork) return MapGis::kBadSignature;
-  const char* signature = KindSignature(head.kind);
+  const char* signature = MapGis::VectorSignature(head.kind);
   if (signature == nullptr) return MapGis::kBadSignature;
   if (memcmp(head.magic, signature, sizeof head.magic) != 0) return MapGis::kBadSignature;
   return MapGis::kSuccess;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geometry/projection_scale.h"
+#include "format/layout.h"
 #include "platform/memory.h"
 #include "reader/file_head.h"
 #include "terralith/results.h"
@@ -12,9 +13,9 @@
 namespace terralith::reader {
 namespace {
 
-// The fixed area, as offsets from the start of the file.
-constexpr int64_t kProjectionOffset = 91;    // projection, counts and extent follow as one run
-constexpr int64_t kTicLocatorOffset = 592;
+// Projection, counts and extent follow one another: one run from the projection's offset.
+using format::kProjectionOffset;
+using format::kTicLocatorOffset;
 constexpr size_t kProjectionRun = 169 + 44 + 32;
 
 }  // namespace

@@ -5,15 +5,9 @@
 namespace terralith::writer {
 namespace {
 
-// The signature that belongs to each kind the writer produces.
+// The kinds the writer produces: every vector kind but the network.
 const char* SignatureOf(uint16_t kind) {
-  switch (kind) {
-    case MapGis::kLineFile: return "WMAP`D21";
-    case MapGis::kPointFile: return "WMAP`D22";
-    case MapGis::kPolygonFile: return "WMAP`D23";
-    case MapGis::kTableFile: return "WMAP`D28";
-    default: return nullptr;
-  }
+  return kind == MapGis::kNetworkFile ? nullptr : MapGis::VectorSignature(kind);
 }
 
 }  // namespace

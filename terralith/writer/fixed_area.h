@@ -9,24 +9,22 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "format/layout.h"
 #include "terralith/records.h"
 
 namespace terralith::writer {
 
-// File offsets of the fixed area.
-constexpr int64_t kHeadOffset = 0;
-constexpr int64_t kProjectionOffset = sizeof(MapGis::MAPGIS_HEAD) + 71;
-constexpr int64_t kCountsOffset = kProjectionOffset + sizeof(MapGis::MAP_PARAstruct);
-constexpr int64_t kExtentOffset = kCountsOffset + sizeof(MapGis::MAPGIS_Element);
-constexpr int64_t kTicLocatorOffset = kExtentOffset + 4 * sizeof(double) + 256;
-constexpr int64_t kDirectoryOffset = kTicLocatorOffset + sizeof(MapGis::MAPGIS_Tic_Stru) + 57;
-constexpr int kSectionCount = 16;
+// File offsets of the fixed area (the format module's).
+using format::kCountsOffset;
+using format::kDirectoryOffset;
+using format::kExtentOffset;
+using format::kHeadOffset;
+using format::kProjectionOffset;
+using format::kTicLocatorOffset;
+constexpr int kSectionCount = format::kWrittenSectionCount;
 // Section 0 starts right behind the directory.
 constexpr int64_t kFirstSectionOffset = kDirectoryOffset + kSectionCount * sizeof(MapGis::MAPGIS_Part);
-
-static_assert(kProjectionOffset == 91 && kCountsOffset == 260 && kExtentOffset == 304 &&
-                  kTicLocatorOffset == 592 && kDirectoryOffset == 657 && kFirstSectionOffset == 817,
-              "fixed area of a vector file");
+static_assert(kFirstSectionOffset == 817, "first section of a new file");
 
 // One tenth of the largest double: the extent before any point is added.
 constexpr double kExtentSentinel = 1.79769313486232e307;
@@ -53,7 +51,7 @@ struct Extent {
   }
 };
 #pragma pack(pop)
-static_assert(sizeof(Extent) == 32, "stored extent");
+static_assert(sizeof(Extent) == format::kExtentBytes, "stored extent");
 
 struct FixedArea {
   MapGis::MAPGIS_HEAD head;

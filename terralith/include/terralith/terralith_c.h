@@ -51,6 +51,7 @@
 #include <wchar.h>
 
 #include "terralith/export.h"
+#include "terralith/file_access.h"
 
 #if defined(_WIN32)
 #define TERRALITH_CALL __cdecl
@@ -100,6 +101,32 @@ TERRALITH_C(int) terralith_last_error_category(void);
 TERRALITH_C(const char*) terralith_last_error_message(void);
 TERRALITH_C(int) terralith_last_error_system_code(void);
 TERRALITH_C(void) terralith_clear_last_error(void);
+
+/* ---- File access (see <terralith/file_access.h>) ----
+ * The table a file takes is the one in force on the opening thread: the
+ * thread's, else the process default. Each setter returns the table it
+ * replaces (the default's setter: the system's when none was set; the
+ * thread's: null when none was set); null restores the system's default or
+ * removes the thread's table. */
+TERRALITH_C(const terralith_file_access*) terralith_os_file_access(void);
+TERRALITH_C(const terralith_file_access*) terralith_set_default_file_access(const terralith_file_access* access);
+TERRALITH_C(const terralith_file_access*) terralith_set_thread_file_access(const terralith_file_access* access);
+/* For a host's table: records why it failed (UTF-8; system_code 0: none). */
+TERRALITH_C(void) terralith_record_file_error(const char* message, int system_code);
+
+/* ---- Telling MapGIS files apart (see <terralith/format.h>) ---- */
+
+/* What the first size bytes of a file are: one of the sorts below. 20 bytes
+ * (TERRALITH_IDENTIFY_BYTES) are enough for every sort; a vector file needs
+ * its whole head, whose kind code must be its signature's. kind (may be
+ * null) receives the vector file's kind code (0, 1, 2, 4, 7), else -1. */
+#define TERRALITH_FILE_UNKNOWN 0
+#define TERRALITH_FILE_VECTOR 1
+#define TERRALITH_FILE_PROJECT 2
+#define TERRALITH_FILE_LEGEND 3
+#define TERRALITH_FILE_COLOR_LIBRARY 4
+#define TERRALITH_IDENTIFY_BYTES 20
+TERRALITH_C(int) terralith_identify(const void* bytes, size_t size, int* kind);
 
 /* ---- Records, byte-packed as in the files ---- */
 

@@ -372,6 +372,93 @@ static void auxiliary_files(const char* output) {
   check(project == NULL, "no project for a missing file", 0);
 }
 
+/* Every sample is told by its first bytes; a text file is no MapGIS file. */
+static void identify_samples(const char* folder) {
+  static const char* names[4] = {"rivers.WL", "cities.WT", "landuse.WP", "stations.WB"};
+  static const int kinds[4] = {0, 1, 2, 7};
+  char path[1024];
+  unsigned char head[TERRALITH_IDENTIFY_BYTES];
+  int i, kind;
+  for (i = 0; i < 4; ++i) {
+    FILE* f = fopen(path_of(folder, names[i], path, sizeof path), "rb");
+    size_t got = f != NULL ? fread(head, 1, sizeof head, f) : 0;
+    if (f != NULL) fclose(f);
+    kind = -5;
+    check(terralith_identify(head, got, &kind) == TERRALITH_FILE_VECTOR, names[i], (long)got);
+    check(kind == kinds[i], "the kind Identify names", kind);
+  }
+  check(terralith_identify("WMAP`D2:", 8, &kind) == TERRALITH_FILE_PROJECT && kind == -1, "project signature",
+        kind);
+  check(terralith_identify("hello, world", 12, NULL) == TERRALITH_FILE_UNKNOWN, "plain text", 0);
+}
+
+/* A host's file table: the system's, counting what the library asks of it
+ * and refusing the name "refused". */
+static const terralith_file_access* os_access;
+static long table_opens, table_reads;
+
+static void* TERRALITH_FILE_CALL counting_open(void* context, const char* path, int mode) {
+  (void)context;
+  if (strstr(path, "refused") != NULL) {
+    terralith_record_file_error("the host refuses it", 0);
+    return NULL;
+  }
+  ++table_opens;
+  return os_access->open(os_access->context, path, mode);
+}
+static int TERRALITH_FILE_CALL counting_read(void* file, int64_t offset, void* buffer, size_t length) {
+  ++table_reads;
+  return os_access->read(file, offset, buffer, length);
+}
+static int TERRALITH_FILE_CALL counting_write(void* file, int64_t offset, const void* buffer, size_t length) {
+  return os_access->write(file, offset, buffer, length);
+}
+static int TERRALITH_FILE_CALL counting_size(void* file, uint64_t* size) { return os_access->size(file, size); }
+static void TERRALITH_FILE_CALL counting_close(void* file) { os_access->close(file); }
+
+static void host_file_access(const char* folder) {
+  terralith_file_access table;
+  terralith_reader* reader = NULL;
+  terralith_geometry* g = terralith_geometry_create();
+  terralith_pnt_info point;
+  char path[1024];
+  int count = 0, shape = 0, tics = 0, i;
+  os_access = terralith_os_file_access();
+  memset(&table, 0, sizeof table);
+  table.version = TERRALITH_FILE_ACCESS_VERSION;
+  table.flags = TERRALITH_FILE_ACCESS_UNBUFFERED; /* every read shows in the count */
+  table.open = counting_open;
+  table.read = counting_read;
+  table.write = counting_write;
+  table.size = counting_size;
+  table.close = counting_close;
+  check(terralith_set_thread_file_access(&table) == NULL, "no thread table before", 0);
+  check_code(terralith_reader_open(path_of(folder, "cities.WT", path, sizeof path), TERRALITH_PLAIN_READER,
+                                   &reader),
+             TERRALITH_SUCCESS, "open through the host's table");
+  check(terralith_set_thread_file_access(NULL) == &table, "the thread table handed back", 0);
+  check(table_opens == 1, "one open through the table", table_opens);
+  terralith_reader_get_info(reader, &count, &shape, &tics);
+  check(count > 0, "points through the table", count);
+  table_reads = 0;
+  for (i = 0; i < count; ++i) {
+    check_code(terralith_reader_read_point(reader, i, &point, g), TERRALITH_SUCCESS, "point through the table");
+    terralith_geometry_empty(g);
+  }
+  check(table_reads > 0, "the points read through the table", table_reads);
+  terralith_reader_close(reader);
+
+  /* The table's reason reaches the host. */
+  terralith_set_default_file_access(&table);
+  check_code(terralith_reader_open("refused.WT", TERRALITH_PLAIN_READER, &reader), TERRALITH_CANNOT_OPEN,
+             "a name the table refuses");
+  check(terralith_last_error_category() == TERRALITH_ERROR_FILE_SYSTEM, "the table's failure category",
+        terralith_last_error_category());
+  check(strcmp(terralith_last_error_message(), "the host refuses it") == 0, terralith_last_error_message(), 0);
+  check(terralith_set_default_file_access(NULL) == &table, "the default handed back", 0);
+  terralith_geometry_destroy(g);
+}
+
 static void conversions(void) {
   terralith_cmyk ink;
   terralith_rgb rgb;
@@ -539,6 +626,8 @@ int main(int argc, char** argv) {
   conversions();
   atomic_replace(argv[2]);
   misuse(argv[1], argv[2]);
+  identify_samples(argv[1]);
+  host_file_access(argv[1]);
   remove(argv[2]);
   if (failures != 0) return 1;
   printf("c_host: all checks passed\n");

@@ -1,7 +1,10 @@
 # The C interface's names agree in three places: the functions the header
 # declares, the names terralith.def exports, and the names the built library
-# exports (nm on a shared object, objdump's export table of a DLL).
-# Arguments: -DHEADER= -DDEF= -DLIBRARY= (-DNM= | -DOBJDUMP=)
+# exports (nm on a shared object, objdump's export table of a DLL). And no
+# name that a released version exported has gone: every name in the list of
+# released names is still exported (new names may be added).
+# Arguments: -DHEADER= -DDEF= -DLIBRARY= -DRELEASED= (-DNM= | -DOBJDUMP=)
+cmake_policy(VERSION 3.25)
 file(READ ${HEADER} header)
 string(REGEX MATCHALL "TERRALITH_C\\([^)]*\\) terralith_[a-z0-9_]+" declared "${header}")
 list(TRANSFORM declared REPLACE ".* " "")
@@ -44,4 +47,22 @@ endif()
 if(NOT declared STREQUAL exported)
   message(FATAL_ERROR "the header and the library's exports differ:\n${declared}\n--\n${exported}")
 endif()
-message(STATUS "${count} C functions: header, .def and exports agree")
+
+file(STRINGS ${RELEASED} released REGEX "^terralith_[a-z0-9_]+$")
+list(LENGTH released released_count)
+if(released_count EQUAL 0)
+  message(FATAL_ERROR "no released names in ${RELEASED}")
+endif()
+set(gone)
+foreach(name IN LISTS released)
+  if(NOT name IN_LIST exported)
+    list(APPEND gone ${name})
+  endif()
+endforeach()
+if(gone)
+  list(JOIN gone "\n  " gone)
+  message(FATAL_ERROR "released C functions no longer exported (hosts built against an earlier "
+                      "version would fail to load):\n  ${gone}")
+endif()
+message(STATUS "${count} C functions: header, .def and exports agree; all ${released_count} released names "
+               "are still exported")

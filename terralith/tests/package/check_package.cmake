@@ -6,11 +6,14 @@
 #            [-DPKG_CONFIG= -DCXX=]
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component Unspecified
-                RESULT_VARIABLE rc OUTPUT_QUIET)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "install failed: ${rc}")
-endif()
+# The library's two components, as its runtime and development packages hold them.
+foreach(component runtime development)
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component ${component}
+                  RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "install of ${component} failed: ${rc}")
+  endif()
+endforeach()
 set(expected_files include/terralith/terralith.h include/terralith/reader.h include/terralith/terralith_c.h)
 if(TOOLCHAIN)
   # Hosts of other Windows toolchains make their own import library from the .def.

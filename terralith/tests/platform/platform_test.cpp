@@ -321,6 +321,25 @@ TEST(LastError, RecordsCategoryMessageAndTheSystemsReasonPerThread) {
   EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kNone);
 }
 
+// A finished file takes the place of the old one in one step; removing a
+// file that is not there says why.
+TEST(File, ReplaceTakesThePlaceOfTheOldFileAndRemoveSaysWhyItFails) {
+  TempFile target("replace-target.bin"), fresh("replace-fresh.bin");
+  target.Write(Counting(10));
+  fresh.Write(Counting(30));
+  ASSERT_TRUE(tp::PutFileInPlace(nullptr, fresh.path(), target.path()));
+  EXPECT_EQ(target.Read(), Counting(30).data());
+  MapGis::ClearLastError();
+  EXPECT_FALSE(tp::RemoveFile(nullptr, fresh.path()));  // moved away
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+  EXPECT_NE(strstr(MapGis::LastErrorMessage(), "cannot remove '"), nullptr) << MapGis::LastErrorMessage();
+  tp::File reader;
+  ASSERT_TRUE(reader.OpenForReading(target.path()));
+  EXPECT_EQ(reader.Access(), MapGis::CurrentFileAccess());
+  reader.Close();
+  EXPECT_TRUE(tp::RemoveFile(nullptr, target.path()));
+}
+
 // A stamp tells a changed file from an unchanged one; Sync reaches the disk.
 TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
   TempFile tmp("stamp.bin");
@@ -333,16 +352,20 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
   EXPECT_EQ(before, again);
   EXPECT_EQ(before.size, 1000u);
 
+  tp::File writer;
 #if defined(_WIN32)
-  // A reader holds its file share-read on Windows, so nobody writes it while
-  // it is open: the change happens between two opens there.
+  // A reader holds its file share-read: no one may write it while it is
+  // open. The stamp then tells the file written in between from the one read.
+  EXPECT_FALSE(writer.OpenForUpdate(tmp.path()));
   reader.Close();
 #endif
-  tp::File writer;
   ASSERT_TRUE(writer.OpenForUpdate(tmp.path()));
   const char more[] = "more";
   ASSERT_TRUE(writer.WriteAt(1000, more, 4));
   ASSERT_TRUE(writer.Sync());
+  tp::InjectFault(tp::FaultKind::kWrite, 1);
+  EXPECT_FALSE(writer.Sync());
+  tp::ClearFaults();
 #if defined(_WIN32)
   writer.Close();
   ASSERT_TRUE(reader.OpenForReading(tmp.path()));
@@ -355,11 +378,5 @@ TEST(File, StampChangesWhenTheFileIsWrittenAndSyncSucceeds) {
 
   tp::InjectFault(tp::FaultKind::kSeek, 1);
   EXPECT_FALSE(reader.Stamp(&after));
-  TempFile other("sync.bin");
-  tp::File fresh;
-  ASSERT_TRUE(fresh.CreateForWriting(other.path()));
-  ASSERT_TRUE(fresh.Sync());
-  tp::InjectFault(tp::FaultKind::kWrite, 1);
-  EXPECT_FALSE(fresh.Sync());
   tp::ClearFaults();
 }

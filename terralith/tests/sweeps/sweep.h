@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/fault_injection.h"
+#include "terralith/errors.h"
 #include "terralith/geometry.h"
 #include "terralith/results.h"
 #include "terralith/types.h"
@@ -69,6 +70,11 @@ struct SweepOptions {
   std::set<MapGisLong> failureCodes;
   unsigned limit = 20000;  // a walk that makes more operations than this is a fault of its own
 };
+
+// The category of the last error that a fault of the kind leaves.
+inline MapGis::ErrorCategory CategoryOf(platform::FaultKind kind) {
+  return kind == platform::FaultKind::kAlloc ? MapGis::ErrorCategory::kMemory : MapGis::ErrorCategory::kFileSystem;
+}
 
 inline const char* KindName(platform::FaultKind kind) {
   switch (kind) {
@@ -126,6 +132,7 @@ inline unsigned Sweep(const std::string& what, const std::function<Walk()>& make
       bool struck = false;
       for (size_t i = 0; i < walk.calls.size(); ++i) {
         Call& call = walk.calls[i];
+        MapGis::ClearLastError();
         const CallOutcome got = call.run();
         const std::string where =
             what + ": " + KindName(kind) + " " + std::to_string(k) + " failing, in " + call.name;
@@ -142,6 +149,10 @@ inline unsigned Sweep(const std::string& what, const std::function<Walk()>& make
           } else {
             EXPECT_TRUE(options.failureCodes.count(got.result) == 1)
                 << where << ": result " << got.result << " (" << got.digest << ")";
+            // The reason recorded beside the code is the fault's.
+            EXPECT_EQ(MapGis::LastErrorCategory(), CategoryOf(kind))
+                << where << ": " << MapGis::ErrorCategoryName(MapGis::LastErrorCategory()) << ", \""
+                << MapGis::LastErrorMessage() << "\"";
             if (call.afterFailure) call.afterFailure(where);
           }
         }
