@@ -48,6 +48,20 @@ bool EncodingOption(char** options, Encoding* encoding) {
   return false;
 }
 
+// HELD_LIMIT_MB: the largest file, in MiB, that a layer reads with a reader
+// holding the file in memory; a larger one is read through small windows.
+bool HeldLimitOption(char** options, GIntBig* bytes) {
+  const char* text = CSLFetchNameValueDef(options, "HELD_LIMIT_MB", "64");
+  char* end = nullptr;
+  const double mib = CPLStrtod(text, &end);
+  if (end == text || *end != 0 || !(mib >= 0.0 && mib <= 1e9)) {
+    CPLError(CE_Failure, CPLE_IllegalArg, "HELD_LIMIT_MB=%s: a size in MiB, 0 or more", text);
+    return false;
+  }
+  *bytes = static_cast<GIntBig>(mib * 1048576.0);
+  return true;
+}
+
 }  // namespace
 
 int Dataset::Identify(GDALOpenInfo* info) {
@@ -75,6 +89,9 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     return nullptr;
   }
 
+  GIntBig heldLimit = 0;
+  if (!HeldLimitOption(info->papszOpenOptions, &heldLimit)) return nullptr;
+
   const int kind = KindOfHead(info->pabyHeader, info->nHeaderBytes);
   std::vector<std::pair<LayerRole, std::string>> roles;
   const std::string stem = CPLGetBasename(info->pszFilename);
@@ -91,7 +108,7 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
   MapCrs crs;
   for (const auto& role : roles) {
     MapGisLong rc = MapGis::kSuccess;
-    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, &rc);
+    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(info->pszFilename, role.first, heldLimit, &rc);
     if (reader == nullptr) {
       CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", info->pszFilename, MapGis::ResultText(rc), LastReason());
       if (crs.srs != nullptr) crs.srs->Release();

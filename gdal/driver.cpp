@@ -16,6 +16,9 @@ constexpr const char kOpenOptions[] =
     "    <Value>GROUND</Value>"
     "    <Value>STORED</Value>"
     "  </Option>"
+    "  <Option name='HELD_LIMIT_MB' type='float' default='64' description='Files up to this size (MiB) are "
+    "read with the file held in memory, the fastest way; larger ones through small windows, so that memory "
+    "stays bounded whatever the size'/>"
     "</OpenOptionList>";
 
 constexpr const char kCreationOptions[] =

@@ -45,6 +45,7 @@ class ReadLayer final : public OGRLayer {
     return OGRLayer::GetExtent(geomField, extent, force);
   }
   int TestCapability(const char* capability) override;
+  OGRErr SetIgnoredFields(const char** fields) override;
 
  private:
   enum class Outcome { kFeature, kDeleted, kFailed };
@@ -62,11 +63,14 @@ class ReadLayer final : public OGRLayer {
   OGRFeatureDefn* defn_;
   FieldReader fields_;
   int noteField_ = -1;  // the note text of a point file's points
+  bool noteIgnored_ = false;
   int count_ = 0;       // features, deleted ones included
   int deleted_ = -1;    // counted on first need
   int next_ = 0;
   int warnings_ = 0;
   MapGis::Geometry* geometry_;
+  RingScratch rings_;
+  Utf8Recoder text_;  // the note texts
 };
 
 }  // namespace mapgis_ogr

@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "cpl_error.h"
 #include "cpl_string.h"
 #include "gdal_utils.h"
+#include "ogr_api.h"
 #include "progress_meter.h"
 
 namespace terralith_cli {
@@ -44,7 +46,38 @@ class Arguments {
   char** list_ = nullptr;
 };
 
+// The field types of the source's layers that are among `types`.
+std::vector<std::string> TypesPresent(GDALDatasetH source, const std::vector<std::string>& types) {
+  std::vector<std::string> present;
+  for (int l = 0; l < GDALDatasetGetLayerCount(source); ++l) {
+    OGRFeatureDefnH defn = OGR_L_GetLayerDefn(GDALDatasetGetLayer(source, l));
+    for (int f = 0; f < OGR_FD_GetFieldCount(defn); ++f) {
+      std::string name = OGR_GetFieldTypeName(OGR_Fld_GetType(OGR_FD_GetFieldDefn(defn, f)));
+      if (std::find(types.begin(), types.end(), name) != types.end() &&
+          std::find(present.begin(), present.end(), name) == present.end())
+        present.push_back(name);
+    }
+  }
+  return present;
+}
+
 }  // namespace
+
+std::vector<std::string> TypesLackedBy(GDALDriverH driver) {
+  std::vector<std::string> lacked;
+  const char* declared = GDALGetMetadataItem(driver, GDAL_DMD_CREATIONFIELDDATATYPES, nullptr);
+  if (declared == nullptr) return lacked;
+  char** known = CSLTokenizeString(declared);
+  if (CSLFindString(known, "String") >= 0) {
+    for (OGRFieldType t : {OFTInteger, OFTInteger64, OFTReal, OFTDate, OFTTime, OFTDateTime, OFTBinary,
+                           OFTIntegerList, OFTInteger64List, OFTRealList, OFTStringList}) {
+      const char* name = OGR_GetFieldTypeName(t);
+      if (CSLFindString(known, name) < 0) lacked.push_back(name);
+    }
+  }
+  CSLDestroy(known);
+  return lacked;
+}
 
 Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDatasetH* into, bool keepOpen) {
   Outcome outcome;
@@ -73,6 +106,13 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   if (EQUAL(c.format.c_str(), "MapGIS")) args.Add("-dsco", encodingOption);
   // Shapefiles default to a Latin code page, which holds no Chinese names.
   if (EQUAL(c.format.c_str(), "ESRI Shapefile")) args.Add("-lco", "ENCODING=UTF-8");
+  // Fields of a type the format lacks would not be created at all.
+  outcome.typesMapped = TypesPresent(source, c.typesAsStrings);
+  if (!outcome.typesMapped.empty()) {
+    std::string mapping;
+    for (const std::string& type : outcome.typesMapped) mapping += (mapping.empty() ? "" : ",") + type + "=String";
+    args.Add("-mapFieldType", mapping);
+  }
   GDALVectorTranslateOptions* options = GDALVectorTranslateOptionsNew(args.get(), nullptr);
   ProgressMeter::Slot progressSlot{meter, slot};
   GDALVectorTranslateOptionsSetProgress(options, ProgressMeter::Report, &progressSlot);

@@ -22,12 +22,22 @@ struct Conversion {
   std::string format;    // GDAL driver short name
   std::string encoding;  // the MapGIS side's code page
   bool multiLayerFormat = false;
+  // OGR field types (GDAL's names, "Time", ...) the format cannot create,
+  // written as strings instead.
+  std::vector<std::string> typesAsStrings;
 };
 
 struct Outcome {
   bool ok = false;
   std::string reason;  // the first failure GDAL reported, in its words
+  // Those of typesAsStrings that the source's fields had.
+  std::vector<std::string> typesMapped;
 };
+
+// The field types a GDAL vector driver lacks among those a source can have,
+// from the types it declares it creates; none when it declares none or lacks
+// strings too.
+std::vector<std::string> TypesLackedBy(GDALDriverH driver);
 
 // Converts; `into` is a dataset to append to (null: create destination), and
 // receives the dataset made when `keepOpen` is set. Warnings are printed as

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "gdal_session.h"
 #include "cpl_string.h"
 #include "gdal.h"
 #include "last_reason.h"
@@ -160,6 +161,19 @@ int RunAll(const Plan& plan, int jobs, bool quiet) {
     for (std::thread& t : threads) t.join();
   }
   meter.Finish();
+  // One warning for the whole run, however many files had such fields.
+  std::vector<std::string> mapped;
+  for (const Outcome& o : outcomes) {
+    for (const std::string& type : o.typesMapped) {
+      if (std::find(mapped.begin(), mapped.end(), type) == mapped.end()) mapped.push_back(type);
+    }
+  }
+  if (!mapped.empty()) {
+    std::string types;
+    for (const std::string& type : mapped) types += (types.empty() ? "" : ", ") + type;
+    fprintf(stderr, "terralith: warning: %s has no field type %s; such fields are written as strings\n",
+            plan.conversions[0].format.c_str(), types.c_str());
+  }
   int failed = 0;
   for (int i = 0; i < n; ++i) {
     if (outcomes[i].ok) continue;
@@ -209,6 +223,7 @@ int RunConvert(const ConvertRequest& r) {
   base.encoding = r.encoding;
   base.destination = r.destination;
   base.multiLayerFormat = GDALGetMetadataItem(driver, GDAL_DCAP_MULTIPLE_VECTOR_LAYERS, nullptr) != nullptr;
+  base.typesAsStrings = TypesLackedBy(driver);
   base.label = r.source;
   base.source = r.source;
 
@@ -226,6 +241,11 @@ int RunConvert(const ConvertRequest& r) {
     plan.conversions.push_back(base);
   }
 
+  if (r.jobs > 1 && plan.conversions.size() > 1 && !GdalSession::SqliteStatisticsOff()) {
+    fprintf(stderr,
+            "terralith: warning: SQLite had started before its memory statistics could be turned off; "
+            "GeoPackage and SQLite files written at once wait on each other\n");
+  }
   int failed = RunAll(plan, std::max(1, r.jobs), r.quiet);
   const int n = static_cast<int>(plan.conversions.size());
   if (n > 1) printf("terralith: %d of %d converted into %s\n", n - failed, n, r.destination.c_str());
