@@ -45,6 +45,11 @@ void RecordCannotCreate(const WriterState& state) {
 
 MapGisLong CheckTarget(WriterState& state) {
   try {
+    if (state.access->replace == nullptr || state.access->remove == nullptr) {
+      tp::RecordError(MapGis::ErrorCategory::kFileSystem, "%s: the file access cannot replace files",
+                      tp::DescribePath("cannot replace", state.path).c_str());
+      return MapGis::kCannotOpen;
+    }
     switch (tp::PlanReplacement(state.path, &state.replacedPath)) {
       case tp::ReplaceWay::kRefused: return MapGis::kCannotOpen;
       case tp::ReplaceWay::kInPlace: state.replacing = false; return MapGis::kSuccess;

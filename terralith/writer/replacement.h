@@ -15,7 +15,8 @@ namespace terralith::writer {
 // The look at the target that Create makes before anything is written: it
 // sets state.replacing (false for a target written in place: a device, a
 // pipe, a dangling link) and state.replacedPath. 99999, or -9996 with the
-// last error recorded.
+// last error recorded (also for a file table that cannot replace or remove
+// files).
 MapGisLong CheckTarget(WriterState& state);
 // Removes what crashed writers left of the target, makes the new file and
 // opens it as the writer's file: 99999, or -9996 (the reason names the
