@@ -101,7 +101,8 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
     return kOutOfMemory;
   }
   state_->access = MapGis::CurrentFileAccess();
-  MapGisLong opened = state_->atomicReplace ? terralith::writer::CheckTarget(*state_) : kSuccess;
+  MapGisLong opened = kSuccess;
+  if (state_->atomicReplace) opened = terralith::writer::CheckTarget(*state_);
   if (opened == kSuccess && state_->replacing) {
     opened = terralith::writer::BeginReplacement(*state_);
   } else if (opened == kSuccess && !state_->file.CreateForWriting(path)) {
