@@ -50,7 +50,6 @@
 #define ASSERT_VALID(p) ((void)sizeof(p))
 #define ASSERT_KINDOF(class_name, object) ((void)sizeof(object))
 #define VERIFY(f) ((void)(f))
-#define TRACE(...) ((void)0)
 #define UNUSED_ALWAYS(x) ((void)(x))
 
 // A position in a list or map: an opaque pointer to the element's node.
