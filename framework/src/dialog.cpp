@@ -177,6 +177,14 @@ void CDialog::EndDialog(int nResult) {
   if (m_hWnd != nullptr) ::EndDialog(m_hWnd, nResult);
 }
 
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  // Only commands (not notifications, not system commands) go on.
+  if (nCode != CN_COMMAND || nID >= 0xF000) return FALSE;
+  CWinApp* app = AfxGetApp();
+  return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
   if (m_hWnd != nullptr && pWndCtrl != nullptr) {
     ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), 1);
