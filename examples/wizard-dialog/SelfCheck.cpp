@@ -144,9 +144,14 @@ int CWizardDialogDlg::CheckStrings()
 	TRACE(_T("self-check of %s\n"), m_strName);
 
 	// The standard strings of afxres.rc, with a status prompt and a tooltip.
-	CString strOpen;
-	if (!strOpen.LoadString(ID_FILE_OPEN) || strOpen.Find(_T('\n')) <= 0)
-		return 12;
+	const UINT standardCommands[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
+		ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_APP_ABOUT, ID_APP_EXIT, ID_HELP};
+	for (UINT nID : standardCommands)
+	{
+		CString strPrompt;
+		if (!strPrompt.LoadString(nID) || strPrompt.Find(_T('\n')) <= 0)
+			return 12;
+	}
 	CString strGreeting;
 	AfxFormatString2(strGreeting, IDS_GREETING, m_strName, _T("The map"));
 	if (strGreeting != _T("Hello, Roads! The map is ready."))
@@ -435,5 +440,10 @@ int CWizardDialogDlg::FinishSelfCheck(INT_PTR nResponse)
 	CWinApp* pApp = AfxGetApp();
 	if (pApp->GetProfileString(_T("Settings"), _T("Name")) != _T("Rivers") || pApp->GetProfileInt(_T("Settings"), _T("Opacity"), -1) != 55)
 		return 142;
+	// What a static build calls at the end of InitInstance frees the visual
+	// manager: the next one asked for is the plain one.
+	ControlBarCleanUp();
+	if (CMFCVisualManager::GetInstance()->IsKindOf(RUNTIME_CLASS(CMFCVisualManagerWindows)))
+		return 143;
 	return 0;
 }
