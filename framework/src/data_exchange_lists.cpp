@@ -63,11 +63,9 @@ void ExchangeString(CDataExchange* pDX, int nIDC, CString& value, const ListMess
     found = static_cast<int>(::SendMessageW(control, list.selectString, static_cast<WPARAM>(-1), text));
   }
   if (found >= 0) return;
-  if (edit) {
-    ::SetWindowTextW(control, value);
-  } else {
-    ::SendMessageW(control, list.setCurSel, static_cast<WPARAM>(-1), 0);
-  }
+  // Nothing selected; a combo box's edit field shows the text.
+  ::SendMessageW(control, list.setCurSel, static_cast<WPARAM>(-1), 0);
+  if (edit) ::SetWindowTextW(control, value);
 }
 
 }  // namespace
