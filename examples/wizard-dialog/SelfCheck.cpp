@@ -76,7 +76,7 @@ CDialogAnswer::CDialogAnswer(int nButton, std::function<void(HWND)> prepare)
 {
 	CArray<HWND, HWND> open;
 	::EnumThreadWindows(::GetCurrentThreadId(), CollectDialogs, reinterpret_cast<LPARAM>(&open));
-	for (INT_PTR i = 0; i < open.GetSize() && m_nOpenBefore < _countof(m_hOpenBefore); ++i)
+	for (INT_PTR i = 0; i < open.GetSize() && m_nOpenBefore < static_cast<int>(_countof(m_hOpenBefore)); ++i)
 		m_hOpenBefore[m_nOpenBefore++] = open[i];
 	g_pAnswer = this;
 	m_nTimer = ::SetTimer(nullptr, 0, 50, &CDialogAnswer::OnTimer);

@@ -227,7 +227,7 @@ void CWizardDialogDlg::FillLists()
 		{_T("Ring road"), _T("line"), _T("8.4 km")},
 		{_T("Town hall"), _T("point"), _T("")},
 	};
-	for (int i = 0; i < _countof(features); ++i)
+	for (int i = 0; i < static_cast<int>(_countof(features)); ++i)
 	{
 		int nItem = m_featureList.InsertItem(i, features[i].name);
 		m_featureList.SetItemText(nItem, 1, features[i].kind);

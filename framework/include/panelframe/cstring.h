@@ -1,6 +1,8 @@
 // CString: a wide (UTF-16) string with the MFC interface.
 #pragma once
 #include <panelframe/config.h>
+#include <panelframe/string_args.h>
+
 #include <cstdarg>
 #include <type_traits>
 
@@ -16,7 +18,6 @@
 // family: %s and %c take wide arguments, %hs and %hc narrow ones. A CString
 // may be given to Format, AppendFormat, TRACE and the wide printf functions
 // as it is (see panelframe/string_args.h).
-#include <panelframe/string_args.h>
 
 // The head of a string's block, just before its characters.
 struct CStringData {
@@ -135,6 +136,7 @@ class PANELFRAME_API CString {
   void ReleaseBuffer(int nNewLength = -1);
   void FreeExtra();
 
+  // The head of the block: length, capacity and the count of its owners.
   CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pszData) - 1; }
 
  private:
