@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CWizardDialogApp, CWinApp)
 END_MESSAGE_MAP()
 
 
-// CWizardDialogApp construction
+// CWizardDialogApp: construction
 
 CWizardDialogApp::CWizardDialogApp()
 	: m_bSelfCheck(FALSE)
@@ -31,21 +31,21 @@ CWizardDialogApp::CWizardDialogApp()
 	// let the restart manager restart the application
 	m_dwRestartManagerSupportFlags = AFX_RESTART_MANAGER_SUPPORT_RESTART;
 
-	// Place all significant initialization in InitInstance
+	// The application's real start is InitInstance
 }
 
 
-// The one and only CWizardDialogApp object
+// The application object, one per program
 
 CWizardDialogApp theApp;
 
 
-// CWizardDialogApp initialization
+// CWizardDialogApp: the start
 
 BOOL CWizardDialogApp::InitInstance()
 {
-	// The common controls of version 6 need this call for the visual
-	// styles of the controls the dialog uses.
+	// Registers the common controls the dialog uses (version 6 of the
+	// controls, with visual styles, asks for it).
 	INITCOMMONCONTROLSEX InitCtrls;
 	InitCtrls.dwSize = sizeof(InitCtrls);
 	// The classes of every common control the application uses.
@@ -89,7 +89,7 @@ BOOL CWizardDialogApp::InitInstance()
 	if (m_bSelfCheck)
 		m_nExitCode = dlg.FinishSelfCheck(nResponse);
 
-	// Delete the shell manager created above.
+	// The shell manager goes with the dialog.
 	if (pShellManager != nullptr)
 	{
 		delete pShellManager;

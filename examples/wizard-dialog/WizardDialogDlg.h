@@ -65,7 +65,7 @@ protected:
 	int m_nHelpRequests;
 	int m_nCheckFailure;
 
-	// Generated message map functions
+	// The message map's handlers
 	virtual BOOL OnInitDialog();
 	afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
 	afx_msg void OnPaint();

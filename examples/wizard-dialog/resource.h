@@ -46,7 +46,7 @@
 #define IDC_AUTOSAVE                    1028
 #define IDC_GRID                        1029
 
-// Next default values for new objects
+// The IDs the resource editor gives next
 //
 #ifdef APSTUDIO_INVOKED
 #ifndef APSTUDIO_READONLY_SYMBOLS
