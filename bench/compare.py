@@ -13,6 +13,11 @@ side over the same stretch of time, and takes the median of the
 repetitions. Peak resident memory comes from one more run of each benchmark
 in a process of its own. --quick uses small datasets and few repetitions (a
 smoke run of the whole chain; its figures mean nothing).
+
+Then the whole-process figures (bench/whole_process.py): ogrinfo, ogr2ogr and
+terralith convert -j over a folder, run in turn against the same work from a
+Shapefile, a GeoPackage or parallel ogr2ogr processes. --only library or
+--only whole runs one of the two parts.
 """
 
 import argparse
@@ -24,6 +29,8 @@ import struct
 import subprocess
 import sys
 from pathlib import Path
+
+import whole_process
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "bench"
@@ -59,7 +66,7 @@ def build():
     run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
          "-DBUILD_TESTING=OFF"], stdout=subprocess.DEVNULL)
     run(["cmake", "--build", BUILD, "-j", str(min(6, os.cpu_count() or 1)), "--target", "make-datasets",
-         "terralith-bench"])
+         "terralith-bench", "ogr_MapGIS", "terralith-cli"])
 
 
 def make_datasets(datasets):
@@ -249,6 +256,7 @@ def main():
     ap.add_argument("--repetitions", type=int, default=7)
     ap.add_argument("--min-time", type=float, default=0.5)
     ap.add_argument("--quick", action="store_true")
+    ap.add_argument("--only", choices=["library", "whole"])
     args = ap.parse_args()
     datasets = QUICK_DATASETS if args.quick else FULL_DATASETS
     if args.quick:
@@ -256,6 +264,36 @@ def main():
 
     build()
     make_datasets(datasets)
+    if args.only != "whole":
+        library_part(args, datasets)
+    if args.only != "library":
+        whole_part(args)
+
+
+def write_between(begin, end, text):
+    doc = DOC.read_text()
+    if begin not in doc or end not in doc:
+        sys.exit(f"{DOC} has no markers {begin.strip()} {end}")
+    head, rest = doc.split(begin, 1)
+    tail = rest.split(end, 1)[1]
+    DOC.write_text(head + begin + text + end + tail)
+    print(f"wrote {DOC}")
+
+
+def whole_part(args):
+    import datetime
+    load = os.getloadavg()[0]
+    repetitions = args.repetitions if args.quick else max(3, args.repetitions)
+    results = whole_process.measure(DATA, BUILD, run, repetitions, quick=args.quick)
+    text = whole_process.table(results, load, datetime.datetime.now(datetime.timezone.utc).isoformat(
+        timespec="seconds"), os.cpu_count())
+    if args.quick:
+        sys.stdout.write(text)
+        return
+    write_between("<!-- whole-process:begin -->\n", "<!-- whole-process:end -->", text)
+
+
+def library_part(args, datasets):
     report = bench(datasets, [f"--benchmark_repetitions={args.repetitions}",
                                     f"--benchmark_min_time={args.min_time}",
                                     "--benchmark_enable_random_interleaving=true"])
@@ -265,14 +303,7 @@ def main():
     if args.quick:
         sys.stdout.write(text)
         return
-    doc = DOC.read_text()
-    begin, end = "<!-- results:begin -->\n", "<!-- results:end -->"
-    if begin not in doc or end not in doc:
-        sys.exit(f"{DOC} has no results markers")
-    head, rest = doc.split(begin, 1)
-    tail = rest.split(end, 1)[1]
-    DOC.write_text(head + begin + text + end + tail)
-    print(f"wrote {DOC}")
+    write_between("<!-- results:begin -->\n", "<!-- results:end -->", text)
 
 
 if __name__ == "__main__":

@@ -84,6 +84,20 @@ bool EncodingOption(char** options, Encoding* encoding) {
   return false;
 }
 
+// HELD_LIMIT_MB: the largest file, in MiB, that a layer reads with a reader
+// holding the file in memory; a larger one is read through small windows.
+bool HeldLimitOption(char** options, GIntBig* bytes) {
+  const char* text = CSLFetchNameValueDef(options, "HELD_LIMIT_MB", "64");
+  char* end = nullptr;
+  const double mib = CPLStrtod(text, &end);
+  if (end == text || *end != 0 || !(mib >= 0.0 && mib <= 1e9)) {
+    CPLError(CE_Failure, CPLE_IllegalArg, "HELD_LIMIT_MB=%s: a size in MiB, 0 or more", text);
+    return false;
+  }
+  *bytes = static_cast<GIntBig>(mib * 1048576.0);
+  return true;
+}
+
 }  // namespace
 
 int Dataset::Identify(GDALOpenInfo* info) {
@@ -112,6 +126,8 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
     CPLError(CE_Failure, CPLE_IllegalArg, "DAMAGED_TABLE=%s: FAIL or IGNORE", damaged);
     return nullptr;
   }
+
+  if (!HeldLimitOption(info->papszOpenOptions, &settings.heldLimit)) return nullptr;
 
   const bool project = IsProjectHead(info->pabyHeader, info->nHeaderBytes);
   const bool ok = project ? dataset->AddProject(info->pszFilename, settings)
@@ -186,7 +202,7 @@ bool Dataset::AddFile(const char* path, int kind, const std::string& stem, const
   bool first = true;
   for (const auto& role : roles) {
     MapGisLong rc = MapGis::kSuccess;
-    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(path, role.first, &rc);
+    std::unique_ptr<FeatureSource> reader = OpenFeatureSource(path, role.first, settings.heldLimit, &rc);
     if (reader == nullptr) {
       CPLError(CE_Failure, CPLE_OpenFailed, "%s: %s%s", path, MapGis::ResultText(rc), LastReason());
       if (crs.srs != nullptr) crs.srs->Release();

@@ -43,6 +43,7 @@ class Dataset final : public GDALDataset {
     ReadOptions read;
     bool stored = false;        // COORDINATES=STORED
     bool ignoreDamage = false;  // DAMAGED_TABLE=IGNORE
+    GIntBig heldLimit = 0;      // HELD_LIMIT_MB in bytes: larger files are read through windows
   };
   // Adds the layers of one vector file of the given kind (its head's), or
   // of every file a project lists; false (reported) when one cannot be read.

@@ -24,6 +24,9 @@ constexpr const char kOpenOptions[] =
     "  <Option name='ELLIPSOID_CODES' type='string' description='Ellipsoid codes of your MapGIS installation "
     "that the driver lacks, as code:system pairs (11:CGCS2000,12:EPSG:7019); also the configuration option "
     "MAPGIS_ELLIPSOID_CODES'/>"
+    "  <Option name='HELD_LIMIT_MB' type='float' default='64' description='Files up to this size (MiB) are "
+    "read with the file held in memory, the fastest way; larger ones through small windows, so that memory "
+    "stays bounded whatever the size'/>"
     "</OpenOptionList>";
 
 constexpr const char kCreationOptions[] =

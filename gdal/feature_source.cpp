@@ -2,8 +2,10 @@
 
 #include <type_traits>
 
+#include "cpl_vsi.h"
 #include "terralith/fast_reader.h"
 #include "terralith/mem_reader.h"
+#include "terralith/reader.h"
 #include "terralith/results.h"
 #include "vsi_file_access.h"
 
@@ -26,15 +28,16 @@ int TableKindOf(LayerRole role) {
 template <typename Reader>
 class ReaderSource final : public FeatureSource {
   static constexpr bool kInMemory = std::is_same_v<Reader, MapGis::MapGis_MemReader>;
+  static constexpr bool kPlain = std::is_same_v<Reader, MapGis::MapGis_Reader>;
 
  public:
   explicit ReaderSource(LayerRole role) : role_(role) {}
 
   MapGisLong Open(const char* path) {
     MapGisLong rc = reader_.Open(path);
-    // The in-memory reader's table follows from the file's kind, which is
-    // the role's; the buffered one is told.
-    if constexpr (!kInMemory) {
+    // The in-memory and plain readers' table follows from the file's kind,
+    // which is the role's; the buffered one is told.
+    if constexpr (!kInMemory && !kPlain) {
       if (rc == MapGis::kSuccess) reader_.SetAttributeType(TableKindOf(role_));
     }
     return rc;
@@ -46,7 +49,9 @@ class ReaderSource final : public FeatureSource {
       MapGisLong records = reader_.GetRecordCount();
       return records > 0 ? records : 0;
     }
-    if constexpr (kInMemory) {
+    if constexpr (kPlain) {
+      reader_.GetInfo(&count, nullptr, nullptr);
+    } else if constexpr (kInMemory) {
       switch (role_) {
         case LayerRole::kNodes: reader_.GetNetPntCount(&count); break;
         case LayerRole::kPolygons: reader_.GetRegCount(&count); break;
@@ -79,7 +84,7 @@ class ReaderSource final : public FeatureSource {
     reader_.GetExtentInfo(x0, y0, x1, y1);
   }
   char GetProjection(MapGis::MAP_PARAstruct* p) override {
-    if constexpr (kInMemory) {
+    if constexpr (kInMemory || kPlain) {
       return reader_.GetProjection(p);
     } else {
       return reader_.GetProjectionInfo(p);
@@ -119,8 +124,13 @@ std::unique_ptr<FeatureSource> Open(const char* path, LayerRole role, MapGisLong
 
 }  // namespace
 
-std::unique_ptr<FeatureSource> OpenFeatureSource(const char* path, LayerRole role, MapGisLong* result) {
+std::unique_ptr<FeatureSource> OpenFeatureSource(const char* path, LayerRole role, GIntBig heldLimit,
+                                                 MapGisLong* result) {
   if (role == LayerRole::kArcs) return Open<MapGis::MapGis_FastReader>(path, role, result);
+  // The plain reader reads no network; its nodes stay with the held reader.
+  VSIStatBufL stat;
+  const bool large = VSIStatL(path, &stat) == 0 && static_cast<GIntBig>(stat.st_size) > heldLimit;
+  if (large && role != LayerRole::kNodes) return Open<MapGis::MapGis_Reader>(path, role, result);
   return Open<MapGis::MapGis_MemReader>(path, role, result);
 }
 

@@ -5,10 +5,12 @@
 // face. Each layer takes the fastest of Terralith's readers that serves it:
 // the in-memory reader, which maps what it holds, for points, lines,
 // polygons, tables and a network's nodes; the buffered reader for a
-// network's arcs, whose attribute table only it can choose.
+// network's arcs, whose attribute table only it can choose; the plain reader
+// for files beyond the size the held readers may take.
 
 #include <memory>
 
+#include "cpl_port.h"
 #include "terralith/geometry.h"
 #include "terralith/records.h"
 #include "terralith/types.h"
@@ -50,8 +52,13 @@ class FeatureSource {
 };
 
 // Opens the file for a layer of the role; null with *result set when the
-// reader cannot open it.
-std::unique_ptr<FeatureSource> OpenFeatureSource(const char* path, LayerRole role, MapGisLong* result);
+// reader cannot open it. A file larger than heldLimit bytes is read by the
+// plain reader, which holds its record arrays but reads coordinates, arc
+// lists and attribute records through small windows, so that memory does not
+// grow with the file (a network's layers keep their held readers, the only
+// ones that read networks).
+std::unique_ptr<FeatureSource> OpenFeatureSource(const char* path, LayerRole role, GIntBig heldLimit,
+                                                 MapGisLong* result);
 
 }  // namespace mapgis_ogr
 

@@ -72,7 +72,7 @@ void FillTime(OGRFeature* feature, int i, const MapGis::TIME_STRUstruct& stored)
 
 void FieldReader::Describe(FeatureSource& reader, const Encoding& encoding,
                            OGRFeatureDefn* defn) {
-  encoding_ = encoding;
+  text_ = Utf8Recoder(encoding);
   firstField_ = defn->GetFieldCount();
   fields_.clear();
   // Field names come to the driver as wide text from the file's code page.
@@ -92,20 +92,24 @@ void FieldReader::Describe(FeatureSource& reader, const Encoding& encoding,
     OGRFieldDefn field(unique.c_str(), OFTString);
     SetType(field, type, width, extraWord, extraByte);
     defn->AddFieldDefn(&field);
-    fields_.push_back({type, width});
+    fields_.push_back({type, width, false});
   }
 }
 
-void FieldReader::Fill(FeatureSource& reader, int record, OGRFeature* feature) const {
+void FieldReader::FollowIgnored(const OGRFeatureDefn* defn) {
+  for (size_t k = 0; k < fields_.size(); ++k)
+    fields_[k].ignored = defn->GetFieldDefn(firstField_ + static_cast<int>(k))->IsIgnored();
+}
+
+void FieldReader::Fill(FeatureSource& reader, int record, OGRFeature* feature) {
   if (record < 0 || record >= records_) return;
   for (size_t k = 0; k < fields_.size(); ++k) {
     const int f = static_cast<int>(k);
     const int i = firstField_ + f;
+    if (fields_[k].ignored) continue;
     switch (fields_[k].type) {
       case MapGis::kFieldString:
-      case MapGis::kFieldText:
-        feature->SetField(i, ToUtf8(reader.ReadString(record, f), encoding_).c_str());
-        break;
+      case MapGis::kFieldText: feature->SetField(i, text_.Convert(reader.ReadString(record, f))); break;
       case MapGis::kFieldByte: feature->SetField(i, reader.ReadByte(record, f)); break;
       case MapGis::kFieldShort: feature->SetField(i, reader.ReadShort(record, f)); break;
       case MapGis::kFieldLong:

@@ -28,8 +28,11 @@ class FieldReader {
   void Describe(FeatureSource& reader, const Encoding& encoding, OGRFeatureDefn* defn);
   // Fills the fields of feature from attribute record `record`; a record the
   // table does not hold leaves them unset. The first field filled is
-  // `firstField` of the feature's definition.
-  void Fill(FeatureSource& reader, int record, OGRFeature* feature) const;
+  // `firstField` of the feature's definition. Fields marked ignored at the
+  // last FollowIgnored are not read.
+  void Fill(FeatureSource& reader, int record, OGRFeature* feature);
+  // Takes which fields the definition marks ignored (after SetIgnoredFields).
+  void FollowIgnored(const OGRFeatureDefn* defn);
 
   int count() const { return static_cast<int>(fields_.size()); }
 
@@ -37,11 +40,12 @@ class FieldReader {
   struct Binding {
     int type;   // MapGIS type code
     int width;  // bytes
+    bool ignored;
   };
   std::vector<Binding> fields_;
   int firstField_ = 0;
   int records_ = 0;
-  Encoding encoding_;
+  Utf8Recoder text_;  // string and text values
 };
 
 }  // namespace mapgis_ogr

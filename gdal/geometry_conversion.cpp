@@ -22,24 +22,33 @@ PartRange Part(const MapGis::Geometry& g, int k) {
   return {start, end};
 }
 
-// The ring of part k, closed; null when it has fewer than three distinct points.
-std::unique_ptr<OGRLinearRing> RingFrom(const MapGis::Geometry& g, int k, const CoordinateScale& scale) {
+// The ring of part k, closed, into `ring`, and its box; false when it has
+// fewer than three distinct points. The points are gathered in `scratch`
+// first, so that the ring takes them with one copy.
+bool RingFrom(const MapGis::Geometry& g, int k, const CoordinateScale& scale, RingScratch& scratch,
+              OGRLinearRing* ring, OGREnvelope* box) {
   PartRange range = Part(g, k);
-  auto ring = std::make_unique<OGRLinearRing>();
-  ring->setNumPoints(range.end - range.start, FALSE);
+  const size_t most = static_cast<size_t>(range.end - range.start) + 1;
+  if (scratch.x.size() < most) scratch.x.resize(most), scratch.y.resize(most);
+  double* xs = scratch.x.data();
+  double* ys = scratch.y.data();
   int n = 0;
   for (int i = range.start; i < range.end; ++i) {
     double x = scale.ToReported(g.x[i]), y = scale.ToReported(g.y[i]);
     // Repeated points add nothing to a ring; dropping them keeps the count honest.
-    if (n > 0 && ring->getX(n - 1) == x && ring->getY(n - 1) == y) continue;
-    ring->setPoint(n++, x, y);
+    if (n > 0 && xs[n - 1] == x && ys[n - 1] == y) continue;
+    xs[n] = x;
+    ys[n] = y;
+    ++n;
   }
-  ring->setNumPoints(n, FALSE);
-  if (n > 1 && ring->getX(0) == ring->getX(n - 1) && ring->getY(0) == ring->getY(n - 1)) --n;
-  if (n < 3) return nullptr;
-  ring->setNumPoints(n, FALSE);
-  ring->closeRings();
-  return ring;
+  if (n > 1 && xs[0] == xs[n - 1] && ys[0] == ys[n - 1]) --n;
+  if (n < 3) return false;
+  xs[n] = xs[0];
+  ys[n] = ys[0];
+  ring->setPoints(n + 1, xs, ys);
+  *box = OGREnvelope();
+  for (int i = 0; i < n; ++i) box->Merge(xs[i], ys[i]);
+  return true;
 }
 
 // True when ring `inner` lies inside ring `outer`: judged by the first of its
@@ -66,30 +75,77 @@ std::unique_ptr<OGRPoint> PointFrom(double x, double y, const CoordinateScale& s
 std::unique_ptr<OGRLineString> LineFrom(const MapGis::Geometry& g, const CoordinateScale& scale) {
   auto line = std::make_unique<OGRLineString>();
   if (g.x == nullptr || g.y == nullptr || g.pointCount <= 0) return line;
+  if (scale.factor == 1.0) {
+    line->setPoints(g.pointCount, g.x, g.y);
+    return line;
+  }
   line->setNumPoints(g.pointCount, FALSE);
   for (int i = 0; i < g.pointCount; ++i)
     line->setPoint(i, scale.ToReported(g.x[i]), scale.ToReported(g.y[i]));
   return line;
 }
 
+namespace {
+
+// Ring i > 0 as a hole of ring 0, the way the library hands a polygon's rings
+// over: when ring 0 encloses it, and no ring but ring 0 could enclose it or be
+// enclosed by it (their boxes say so), the nesting below would find nothing
+// else, so a polygon whose rings are all such holes skips it.
+bool AllHolesOfFirst(const std::vector<std::unique_ptr<OGRLinearRing>>& rings,
+                     const std::vector<OGREnvelope>& boxes) {
+  const size_t n = rings.size();
+  for (size_t i = 1; i < n; ++i) {
+    if (boxes[i].Contains(boxes[0])) return false;
+    for (size_t j = 1; j < i; ++j) {
+      if (boxes[i].Contains(boxes[j]) || boxes[j].Contains(boxes[i])) return false;
+    }
+    if (!Encloses(*rings[0], boxes[0], *rings[i], boxes[i])) return false;
+  }
+  return true;
+}
+
+// Winds a ring anticlockwise for an area, clockwise for a hole, turning it only
+// where it runs the other way.
+void Orient(OGRLinearRing* ring, bool hole) {
+  if ((ring->isClockwise() != 0) != hole) ring->reverseWindingOrder();
+}
+
+}  // namespace
+
 std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const CoordinateScale& scale,
-                                             int* dropped) {
+                                             int* dropped, RingScratch& scratch) {
   auto result = std::make_unique<OGRMultiPolygon>();
   *dropped = 0;
   if (g.x == nullptr || g.y == nullptr || g.partStart == nullptr || g.partCount <= 0) return result;
 
-  std::vector<std::unique_ptr<OGRLinearRing>> rings;
+  // The vectors keep their room from polygon to polygon; the rings left in
+  // them are released at the next polygon or with the scratch.
+  std::vector<std::unique_ptr<OGRLinearRing>>& rings = scratch.rings;
+  std::vector<OGREnvelope>& boxes = scratch.boxes;
+  rings.clear();
+  boxes.clear();
   for (int k = 0; k < g.partCount; ++k) {
-    std::unique_ptr<OGRLinearRing> ring = RingFrom(g, k, scale);
-    if (ring == nullptr) {
+    auto ring = std::make_unique<OGRLinearRing>();
+    OGREnvelope box;
+    if (!RingFrom(g, k, scale, scratch, ring.get(), &box)) {
       ++*dropped;
       continue;
     }
     rings.push_back(std::move(ring));
+    boxes.push_back(box);
   }
   const size_t n = rings.size();
-  std::vector<OGREnvelope> boxes(n);
-  for (size_t i = 0; i < n; ++i) rings[i]->getEnvelope(&boxes[i]);
+  if (n == 0) return result;
+
+  if (n <= kMaxNestedRings && AllHolesOfFirst(rings, boxes)) {
+    auto polygon = std::make_unique<OGRPolygon>();
+    for (size_t i = 0; i < n; ++i) {
+      Orient(rings[i].get(), i > 0);
+      polygon->addRingDirectly(rings[i].release());
+    }
+    result->addGeometryDirectly(polygon.release());
+    return result;
+  }
 
   // depth[i]: how many rings enclose ring i; parent[i]: the innermost of them.
   std::vector<int> depth(n, 0);
@@ -120,7 +176,7 @@ std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const Co
   std::vector<std::unique_ptr<OGRPolygon>> polygons;
   for (size_t i = 0; i < n; ++i) {
     if (depth[i] % 2 != 0) continue;
-    if (rings[i]->isClockwise()) rings[i]->reverseWindingOrder();
+    Orient(rings[i].get(), false);
     polygonOf[i] = static_cast<int>(polygons.size());
     polygons.push_back(std::make_unique<OGRPolygon>());
   }
@@ -130,7 +186,7 @@ std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const Co
   }
   for (size_t i = 0; i < n; ++i) {
     if (depth[i] % 2 == 0 || parent[i] < 0 || polygonOf[parent[i]] < 0) continue;
-    if (!rings[i]->isClockwise()) rings[i]->reverseWindingOrder();
+    Orient(rings[i].get(), true);
     polygons[polygonOf[parent[i]]]->addRingDirectly(rings[i].release());
   }
   for (auto& polygon : polygons) result->addGeometryDirectly(polygon.release());

@@ -30,11 +30,20 @@ struct CoordinateScale {
 std::unique_ptr<OGRPoint> PointFrom(double x, double y, const CoordinateScale& scale);
 std::unique_ptr<OGRLineString> LineFrom(const MapGis::Geometry& g, const CoordinateScale& scale);
 
+// Buffers that polygon after polygon reuses: the points of the ring being
+// gathered, the polygon's rings and their boxes.
+struct RingScratch {
+  std::vector<double> x, y;
+  std::vector<std::unique_ptr<OGRLinearRing>> rings;
+  std::vector<OGREnvelope> boxes;
+};
+
 // The polygon's areas as a multipolygon. Rings of fewer than three distinct
 // points are left out, and *dropped counts them; no ring left gives an empty
-// multipolygon.
+// multipolygon. The library hands the rings over outer ring first; when every
+// later ring is a hole of that one the nesting is not worked out again.
 std::unique_ptr<OGRMultiPolygon> PolygonFrom(const MapGis::Geometry& g, const CoordinateScale& scale,
-                                             int* dropped);
+                                             int* dropped, RingScratch& scratch);
 
 // A geometry to hand to the writer, over arrays it owns. The writer copies
 // what it keeps, so one of these serves feature after feature.

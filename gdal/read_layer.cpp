@@ -36,7 +36,8 @@ ReadLayer::ReadLayer(std::unique_ptr<FeatureSource> reader, LayerRole role, cons
       role_(role),
       options_(options),
       defn_(new OGRFeatureDefn(name.c_str())),
-      geometry_(MapGis::CreateGeometry()) {
+      geometry_(MapGis::CreateGeometry()),
+      text_(options.encoding) {
   SetDescription(defn_->GetName());
   defn_->Reference();
   defn_->SetGeomType(GeometryTypeOf(role));
@@ -139,7 +140,7 @@ void ReadLayer::AddGeometry(int index, OGRFeature* feature) {
       // A deleted arc in the list leaves the rest of the polygon standing.
       if (rc == MapGis::kSuccess || rc == MapGis::kDeleted) {
         int dropped = 0;
-        auto polygon = PolygonFrom(*geometry_, options_.scale, &dropped);
+        auto polygon = PolygonFrom(*geometry_, options_.scale, &dropped, rings_);
         if (polygon->IsEmpty()) {
           WarnBroken(index, "the polygon has no ring of three or more points");
         } else if (dropped > 0) {
@@ -180,11 +181,12 @@ ReadLayer::Outcome ReadLayer::Read(int index, OGRFeature** out) {
 
   auto feature = std::make_unique<OGRFeature>(defn_);
   feature->SetFID(index);
-  AddGeometry(index, feature.get());
-  if (noteField_ >= 0) {
+  // What the caller asked GDAL to ignore is neither read nor converted.
+  if (!defn_->IsGeometryIgnored()) AddGeometry(index, feature.get());
+  if (noteField_ >= 0 && !noteIgnored_) {
     char note[260] = {0};
     if (reader_->GetNote(index, note) == MapGis::kSuccess && note[0] != 0) {
-      feature->SetField(noteField_, ToUtf8(note, options_.encoding).c_str());
+      feature->SetField(noteField_, text_.Convert(note));
     }
   }
   fields_.Fill(*reader_, index, feature.get());
@@ -271,8 +273,18 @@ OGRErr ReadLayer::GetExtent(OGREnvelope* extent, int force) {
   return OGRERR_NONE;
 }
 
+OGRErr ReadLayer::SetIgnoredFields(const char** fields) {
+  OGRErr err = OGRLayer::SetIgnoredFields(fields);
+  // What the definition now marks is looked up once here, not per feature.
+  noteIgnored_ = noteField_ >= 0 && defn_->GetFieldDefn(noteField_)->IsIgnored();
+  fields_.FollowIgnored(defn_);
+  return err;
+}
+
 int ReadLayer::TestCapability(const char* capability) {
-  if (EQUAL(capability, OLCRandomRead) || EQUAL(capability, OLCStringsAsUTF8)) return TRUE;
+  if (EQUAL(capability, OLCRandomRead) || EQUAL(capability, OLCStringsAsUTF8) ||
+      EQUAL(capability, OLCIgnoreFields))
+    return TRUE;
   if (EQUAL(capability, OLCFastFeatureCount) || EQUAL(capability, OLCFastSetNextByIndex)) return !Filtered();
   if (EQUAL(capability, OLCFastGetExtent)) return role_ != LayerRole::kTable;
   return FALSE;

@@ -46,6 +46,7 @@ class ReadLayer final : public OGRLayer {
     return OGRLayer::GetExtent(geomField, extent, force);
   }
   int TestCapability(const char* capability) override;
+  OGRErr SetIgnoredFields(const char** fields) override;
   // A MapGIS file is written whole, never appended to: both say so.
   OGRErr ICreateFeature(OGRFeature* feature) override;
   OGRErr CreateField(OGRFieldDefn* field, int approxOK) override;
@@ -69,6 +70,7 @@ class ReadLayer final : public OGRLayer {
   OGRFeatureDefn* defn_;
   FieldReader fields_;
   int noteField_ = -1;  // the note text of a point file's points
+  bool noteIgnored_ = false;
   int count_ = 0;       // features, deleted ones included
   int deleted_ = -1;    // counted on first need
   int next_ = 0;
@@ -77,6 +79,8 @@ class ReadLayer final : public OGRLayer {
   int emptiedCount_ = 0;
   std::string emptiedText_;
   MapGis::Geometry* geometry_;
+  RingScratch rings_;
+  Utf8Recoder text_;  // the note texts
 };
 
 }  // namespace mapgis_ogr

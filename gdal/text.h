@@ -30,6 +30,22 @@ inline std::string FromUtf8(const std::string& utf8, const Encoding& encoding) {
   return MapGis::Utf8AsStoredText(utf8.c_str(), encoding.codePage);
 }
 
+// Stored texts of one code page to UTF-8, feature after feature: pure
+// ASCII passes as it is (when the code page keeps ASCII as ASCII, which is
+// checked once), anything else takes one conversion into a buffer that is
+// kept from text to text. Not for use by two threads at once.
+class Utf8Recoder {
+ public:
+  explicit Utf8Recoder(const Encoding& encoding = Encoding());
+  // The text as UTF-8; valid until the next call. Null gives "".
+  const char* Convert(const char* text);
+
+ private:
+  unsigned codePage_;
+  bool asciiIsAscii_;
+  std::string buffer_;
+};
+
 // The library's wide names (UTF-32 wchar_t on Linux) as UTF-8 and back.
 inline std::string WideToUtf8(const wchar_t* text) { return MapGis::WideTextAsUtf8(text); }
 inline std::wstring Utf8ToWide(const std::string& utf8) { return MapGis::Utf8AsWideText(utf8.c_str()); }

@@ -32,18 +32,21 @@ void Record(const char* verb, const std::string& path) {
 }
 
 void* Open(void*, const char* path, int mode) {
-  const char* how = mode == TERRALITH_OPEN_READ ? "rb" : mode == TERRALITH_OPEN_CREATE ? "w+b" : "r+b";
+  // GDAL's file systems have no exclusive create: a file that must be new is
+  // created as any other (the library picks names no one else uses).
+  const bool creates = mode == TERRALITH_OPEN_CREATE || mode == TERRALITH_OPEN_CREATE_NEW;
+  const char* how = mode == TERRALITH_OPEN_READ ? "rb" : creates ? "w+b" : "r+b";
   errno = 0;
   CPLErrorReset();
   VSIStatBufL stat;
-  if (mode != TERRALITH_OPEN_CREATE && VSIStatL(path, &stat) == 0 && VSI_ISDIR(stat.st_mode)) {
+  if (!creates && VSIStatL(path, &stat) == 0 && VSI_ISDIR(stat.st_mode)) {
     errno = EISDIR;
     Record("cannot open", path);
     return nullptr;
   }
   VSILFILE* handle = VSIFOpenL(path, how);
   if (handle == nullptr) {
-    Record(mode == TERRALITH_OPEN_CREATE ? "cannot create" : "cannot open", path);
+    Record(creates ? "cannot create" : "cannot open", path);
     return nullptr;
   }
   return new VsiFile{handle, path};

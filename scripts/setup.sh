@@ -20,7 +20,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 
 library="build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev python3 dpkg-dev file"
 windows="mingw-w64 wine32:i386 wine64 xvfb imagemagick fonts-wqy-microhei"
-gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev"
+gis="libgdal-dev gdal-bin python3-gdal python3-geopandas python3-qgis libcli11-dev libsqlite3-dev"
 fuzz="clang libclang-rt-14-dev"
 
 areas=("$@")

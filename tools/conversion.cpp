@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,7 +101,38 @@ void CountSource(GDALDatasetH source, const std::string& where, Outcome* outcome
   }
 }
 
+// The field types of the source's layers that are among `types`.
+std::vector<std::string> TypesPresent(GDALDatasetH source, const std::vector<std::string>& types) {
+  std::vector<std::string> present;
+  for (int l = 0; l < GDALDatasetGetLayerCount(source); ++l) {
+    OGRFeatureDefnH defn = OGR_L_GetLayerDefn(GDALDatasetGetLayer(source, l));
+    for (int f = 0; f < OGR_FD_GetFieldCount(defn); ++f) {
+      std::string name = OGR_GetFieldTypeName(OGR_Fld_GetType(OGR_FD_GetFieldDefn(defn, f)));
+      if (std::find(types.begin(), types.end(), name) != types.end() &&
+          std::find(present.begin(), present.end(), name) == present.end())
+        present.push_back(name);
+    }
+  }
+  return present;
+}
+
 }  // namespace
+
+std::vector<std::string> TypesLackedBy(GDALDriverH driver) {
+  std::vector<std::string> lacked;
+  const char* declared = GDALGetMetadataItem(driver, GDAL_DMD_CREATIONFIELDDATATYPES, nullptr);
+  if (declared == nullptr) return lacked;
+  char** known = CSLTokenizeString(declared);
+  if (CSLFindString(known, "String") >= 0) {
+    for (OGRFieldType t : {OFTInteger, OFTInteger64, OFTReal, OFTDate, OFTTime, OFTDateTime, OFTBinary,
+                           OFTIntegerList, OFTInteger64List, OFTRealList, OFTStringList}) {
+      const char* name = OGR_GetFieldTypeName(t);
+      if (CSLFindString(known, name) < 0) lacked.push_back(name);
+    }
+  }
+  CSLDestroy(known);
+  return lacked;
+}
 
 Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDatasetH* into, bool keepOpen) {
   Outcome outcome;
@@ -129,6 +161,13 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   // Shapefiles default to a Latin code page, which holds no Chinese names.
   if (EQUAL(c.format.c_str(), "ESRI Shapefile")) args.Add("-lco", "ENCODING=UTF-8");
   for (const std::string& a : c.translation) args.Add(a.c_str());
+  // Fields of a type the format lacks would not be created at all.
+  outcome.typesMapped = TypesPresent(source, c.typesAsStrings);
+  if (!outcome.typesMapped.empty()) {
+    std::string mapping;
+    for (const std::string& type : outcome.typesMapped) mapping += (mapping.empty() ? "" : ",") + type + "=String";
+    args.Add("-mapFieldType", mapping);
+  }
   GDALVectorTranslateOptions* options = GDALVectorTranslateOptionsNew(args.get(), nullptr);
   ProgressMeter::Slot progressSlot{meter, slot};
   GDALVectorTranslateOptionsSetProgress(options, ProgressMeter::Report, &progressSlot);

@@ -26,6 +26,9 @@ struct Conversion {
   std::vector<std::string> openOptions;  // the source's open options (--oo)
   std::string where;                     // the -where filter, which the features read count under
   bool lenient = false;                  // lost features warn rather than fail
+  // OGR field types (GDAL's names, "Time", ...) the format cannot create,
+  // written as strings instead.
+  std::vector<std::string> typesAsStrings;
 };
 
 struct Outcome {
@@ -34,7 +37,14 @@ struct Outcome {
   long long read = 0;      // features read from the source
   long long written = -1;  // features the destination holds; -1 when it cannot be read back
   long long emptied = 0;   // features whose geometry the source could not read (left empty)
+  // Those of typesAsStrings that the source's fields had.
+  std::vector<std::string> typesMapped;
 };
+
+// The field types a GDAL vector driver lacks among those a source can have,
+// from the types it declares it creates; none when it declares none or lacks
+// strings too.
+std::vector<std::string> TypesLackedBy(GDALDriverH driver);
 
 // Converts; `into` is a dataset to append to (null: create destination), and
 // receives the dataset made when `keepOpen` is set. Warnings are printed as

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "gdal_session.h"
 #include "cpl_string.h"
 #include "gdal.h"
 #include "last_reason.h"
@@ -177,6 +178,19 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
     for (std::thread& t : threads) t.join();
   }
   meter.Finish();
+  // One warning for the whole run, however many files had such fields.
+  std::vector<std::string> mapped;
+  for (const Outcome& o : outcomes) {
+    for (const std::string& type : o.typesMapped) {
+      if (std::find(mapped.begin(), mapped.end(), type) == mapped.end()) mapped.push_back(type);
+    }
+  }
+  if (!mapped.empty()) {
+    std::string types;
+    for (const std::string& type : mapped) types += (types.empty() ? "" : ", ") + type;
+    fprintf(stderr, "terralith: warning: %s has no field type %s; such fields are written as strings\n",
+            plan.conversions[0].format.c_str(), types.c_str());
+  }
   Totals totals;
   for (int i = 0; i < n; ++i) {
     totals.emptied += outcomes[i].emptied;
@@ -231,6 +245,7 @@ int RunConvert(const ConvertRequest& r) {
   base.encoding = r.encoding;
   base.destination = r.destination;
   base.multiLayerFormat = GDALGetMetadataItem(driver, GDAL_DCAP_MULTIPLE_VECTOR_LAYERS, nullptr) != nullptr;
+  base.typesAsStrings = TypesLackedBy(driver);
   base.label = r.source;
   base.source = r.source;
 
@@ -267,6 +282,11 @@ int RunConvert(const ConvertRequest& r) {
     if (!r.where.empty()) c.translation.insert(c.translation.end(), {"-where", r.where});
   }
 
+  if (r.jobs > 1 && plan.conversions.size() > 1 && !GdalSession::SqliteStatisticsOff()) {
+    fprintf(stderr,
+            "terralith: warning: SQLite had started before its memory statistics could be turned off; "
+            "GeoPackage and SQLite files written at once wait on each other\n");
+  }
   Totals totals = RunAll(plan, std::max(1, r.jobs), r.quiet, r.destination);
   const int n = static_cast<int>(plan.conversions.size());
   std::string losses;

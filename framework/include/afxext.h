@@ -1,4 +1,5 @@
-// Extensions: CBitmapButton.
+// Extensions: CBitmapButton, and the common dialogs (afxdlgs.h).
 #pragma once
 #include <afxwin.h>
+#include <afxdlgs.h>
 #include <panelframe/bitmap_button.h>

@@ -1,6 +1,10 @@
 // Windows, device contexts, GDI objects, controls, dialogs, frames and views,
 // the application and message maps.
 #pragma once
+// Headers of an application test this to see that afxwin.h came first.
+#ifndef __AFXWIN_H__
+#define __AFXWIN_H__
+#endif
 #include <afx.h>
 #include <afxcoll.h>
 #include <panelframe/types.h>
@@ -11,6 +15,8 @@
 #include <panelframe/module.h>
 #include <panelframe/wnd.h>
 #include <panelframe/controls.h>
+#include <panelframe/list_box.h>
 #include <panelframe/dialog.h>
 #include <panelframe/frame_view.h>
 #include <panelframe/app.h>
+#include <afxres.h>

@@ -69,7 +69,7 @@ int CWinThread::Run() {
 
 CWinApp::CWinApp(LPCWSTR lpszAppName)
     : m_pszAppName(lpszAppName), m_pszRegistryKey(nullptr), m_pszProfileName(nullptr), m_hInstance(nullptr),
-      m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL) {
+      m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL), m_dwRestartManagerSupportFlags(0) {
   AFX_MODULE_STATE* state = AfxGetModuleState();
   state->m_pCurrentWinApp = this;
   state->m_lpszCurrentAppName = lpszAppName;
@@ -176,6 +176,57 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmd
     return app->ExitInstance();
   }
   return app->Run();
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+END_MESSAGE_MAP()
+
+void CWinApp::OnHelp() {
+  HWND window = ::GetFocus();
+  if (window == nullptr && m_pMainWnd != nullptr) window = m_pMainWnd->GetSafeHwnd();
+  for (; window != nullptr; window = ::GetParent(window)) {
+    if (::SendMessageW(window, WM_COMMANDHELP, 0, 0)) return;
+  }
+}
+
+namespace {
+
+// The text with each %<digit> replaced by its argument (1 for the first);
+// a digit without an argument is kept as it stands.
+CString ReplaceArguments(const CString& text, LPCWSTR const* arguments, int count) {
+  CString result;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    wchar_t next = i + 1 < text.GetLength() ? text[i + 1] : 0;
+    int argument = next - L'1';
+    if (text[i] == L'%' && argument >= 0 && argument < count) {
+      result += arguments[argument] != nullptr ? arguments[argument] : L"";
+      ++i;
+    } else {
+      result += text[i];
+    }
+  }
+  return result;
+}
+
+void FormatStrings(CString& rString, UINT nIDS, LPCWSTR const* arguments, int count) {
+  CString format;
+  if (!format.LoadString(nIDS)) {
+    rString.Empty();
+    return;
+  }
+  rString = ReplaceArguments(format, arguments, count);
+}
+
+}  // namespace
+
+void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCWSTR lpsz1) {
+  LPCWSTR arguments[] = {lpsz1};
+  FormatStrings(rString, nIDS, arguments, 1);
+}
+
+void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCWSTR lpsz1, LPCWSTR lpsz2) {
+  LPCWSTR arguments[] = {lpsz1, lpsz2};
+  FormatStrings(rString, nIDS, arguments, 2);
 }
 
 int AFXAPI AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT) {

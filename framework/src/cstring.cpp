@@ -13,13 +13,12 @@
 namespace {
 
 // The empty string of every CString that holds no text: never written, never
-// freed (its capacity of 0 marks it as shared).
+// freed, never counted (its capacity of 0 marks it as shared).
 struct EmptyBlock {
-  int nLength;
-  int nAlloc;
+  CStringData head;
   wchar_t text[2];
 };
-EmptyBlock g_empty = {0, 0, {0, 0}};
+EmptyBlock g_empty = {{1, 0, 0}, {0, 0}};
 
 // Longest string accepted, so that the byte count of a block fits an int.
 constexpr int kMaxLength = (INT_MAX / 2 - 64) / static_cast<int>(sizeof(wchar_t));
@@ -35,9 +34,43 @@ wchar_t FoldCase(wchar_t ch) {
       static_cast<ULONG_PTR>(ch)))));
 }
 
-// Frees the block of a string's text unless it is the shared empty block.
-void FreeText(wchar_t* text) {
-  if (text != g_empty.text) free(reinterpret_cast<char*>(text) - 2 * sizeof(int));
+CStringData* DataOf(wchar_t* text) { return reinterpret_cast<CStringData*>(text) - 1; }
+
+// A new block for capacity characters and the terminator, owned once.
+CStringData* NewBlock(int capacity) {
+  CStringData* block = static_cast<CStringData*>(
+      malloc(sizeof(CStringData) + (static_cast<size_t>(capacity) + 1) * sizeof(wchar_t)));
+  if (block == nullptr) abort();  // as the new operator does when memory runs out
+  block->nRefs = 1;
+  block->nDataLength = 0;
+  block->nAllocLength = capacity;
+  block->data()[0] = 0;
+  return block;
+}
+
+wchar_t* CopyOf(const wchar_t* text, int length) {
+  CStringData* block = NewBlock(length < 15 ? 15 : length);
+  memcpy(block->data(), text, length * sizeof(wchar_t));
+  block->data()[length] = 0;
+  block->nDataLength = length;
+  return block->data();
+}
+
+// One more owner of a string's text: the same block, or a copy of it while
+// its buffer is out for writing.
+wchar_t* Share(wchar_t* text) {
+  if (text == g_empty.text) return text;
+  CStringData* data = DataOf(text);
+  if (data->nRefs < 0) return CopyOf(text, data->nDataLength);
+  InterlockedIncrement(&data->nRefs);
+  return text;
+}
+
+// One owner fewer; the last one frees the block (the empty block stays).
+void Release(wchar_t* text) {
+  if (text == g_empty.text) return;
+  CStringData* data = DataOf(text);
+  if (data->nRefs < 0 || InterlockedDecrement(&data->nRefs) == 0) free(data);
 }
 
 bool IsIn(wchar_t ch, LPCWSTR set) { return set != nullptr && wcschr(set, ch) != nullptr && ch != 0; }
@@ -46,7 +79,7 @@ bool IsIn(wchar_t ch, LPCWSTR set) { return set != nullptr && wcschr(set, ch) !=
 
 CString::CString() : m_pszData(g_empty.text) {}
 
-CString::CString(const CString& src) : CString() { Assign(src.m_pszData, src.GetLength()); }
+CString::CString(const CString& src) : m_pszData(Share(src.m_pszData)) {}
 
 CString::CString(CString&& src) noexcept : m_pszData(src.m_pszData) { src.m_pszData = g_empty.text; }
 
@@ -69,38 +102,38 @@ CString::CString(wchar_t ch, int nRepeat) : CString() {
   SetLength(nRepeat);
 }
 
-CString::~CString() { FreeText(m_pszData); }
+CString::~CString() { Release(m_pszData); }
 
 void CString::Reserve(int nChars, bool keep) {
-  Data* old = Header();
-  if (old->nAlloc != 0 && old->nAlloc >= nChars) return;
+  CStringData* old = GetData();
+  bool own = old->nAllocLength != 0 && (old->nRefs == 1 || old->nRefs < 0);
+  if (own && old->nAllocLength >= nChars) return;
   if (nChars > kMaxLength) nChars = kMaxLength;
   int capacity = nChars;
-  if (keep && old->nAlloc != 0) {
+  if (keep && own) {
     // Grow by half again so that repeated appends stay linear.
-    int grown = old->nAlloc + old->nAlloc / 2;
+    int grown = old->nAllocLength + old->nAllocLength / 2;
     if (grown > capacity && grown <= kMaxLength) capacity = grown;
   }
   if (capacity < 15) capacity = 15;
-  Data* block =
-      static_cast<Data*>(malloc(sizeof(Data) + (static_cast<size_t>(capacity) + 1) * sizeof(wchar_t)));
-  if (block == nullptr) abort();  // as the new operator does when memory runs out
-  wchar_t* text = reinterpret_cast<wchar_t*>(block + 1);
-  int kept = keep ? old->nLength : 0;
-  if (kept > capacity) kept = capacity;
-  memcpy(text, m_pszData, kept * sizeof(wchar_t));
-  text[kept] = 0;
-  block->nLength = kept;
-  block->nAlloc = capacity;
-  FreeText(m_pszData);
-  m_pszData = text;
+  CStringData* block = NewBlock(capacity);
+  int kept = keep ? old->nDataLength : 0;
+  if (kept > nChars) kept = nChars;
+  memcpy(block->data(), m_pszData, kept * sizeof(wchar_t));
+  block->data()[kept] = 0;
+  block->nDataLength = kept;
+  // A buffer handed out by GetBuffer stays out when it grows.
+  if (own && old->nRefs < 0) block->nRefs = -1;
+  Release(m_pszData);
+  m_pszData = block->data();
 }
 
 void CString::SetLength(int nLength) {
-  if (Header()->nAlloc == 0) return;  // the shared empty block stays empty
-  if (nLength > Header()->nAlloc) nLength = Header()->nAlloc;
+  CStringData* data = GetData();
+  if (data->nAllocLength == 0) return;  // the shared empty block stays empty
+  if (nLength > data->nAllocLength) nLength = data->nAllocLength;
   if (nLength < 0) nLength = 0;
-  Header()->nLength = nLength;
+  data->nDataLength = nLength;
   m_pszData[nLength] = 0;
 }
 
@@ -122,13 +155,17 @@ void CString::Assign(LPCWSTR pch, int nLength) {
 }
 
 CString& CString::operator=(const CString& src) {
-  if (this != &src) Assign(src.m_pszData, src.GetLength());
+  if (m_pszData != src.m_pszData) {
+    wchar_t* shared = Share(src.m_pszData);
+    Release(m_pszData);
+    m_pszData = shared;
+  }
   return *this;
 }
 
 CString& CString::operator=(CString&& src) noexcept {
   if (this != &src) {
-    FreeText(m_pszData);
+    Release(m_pszData);
     m_pszData = src.m_pszData;
     src.m_pszData = g_empty.text;
   }
@@ -172,12 +209,14 @@ CString& CString::operator+=(wchar_t ch) {
 }
 
 void CString::Empty() {
-  FreeText(m_pszData);
+  Release(m_pszData);
   m_pszData = g_empty.text;
 }
 
 void CString::SetAt(int nIndex, wchar_t ch) {
-  if (nIndex >= 0 && nIndex < GetLength()) m_pszData[nIndex] = ch;
+  if (nIndex < 0 || nIndex >= GetLength()) return;
+  PrepareWrite();
+  m_pszData[nIndex] = ch;
 }
 
 void CString::Append(LPCWSTR psz) { Append(psz, Length(psz)); }
@@ -223,6 +262,7 @@ int CString::Delete(int nIndex, int nCount) {
   if (nIndex < 0) nIndex = 0;
   if (nCount <= 0 || nIndex >= old) return old;
   if (nCount > old - nIndex) nCount = old - nIndex;
+  PrepareWrite();
   wmemmove(m_pszData + nIndex, m_pszData + nIndex + nCount, old - nIndex - nCount);
   SetLength(old - nCount);
   return GetLength();
@@ -232,6 +272,7 @@ int CString::Replace(wchar_t chOld, wchar_t chNew) {
   int count = 0;
   for (int i = 0; i < GetLength(); ++i) {
     if (m_pszData[i] == chOld) {
+      if (count == 0) PrepareWrite();
       m_pszData[i] = chNew;
       ++count;
     }
@@ -259,6 +300,8 @@ int CString::Replace(LPCWSTR pszOld, LPCWSTR pszNew) {
 }
 
 int CString::Remove(wchar_t ch) {
+  if (Find(ch) < 0) return 0;
+  PrepareWrite();
   int kept = 0;
   int length = GetLength();
   for (int i = 0; i < length; ++i) {
@@ -355,16 +398,22 @@ int CString::FindOneOf(LPCWSTR pszCharSet) const {
 }
 
 CString& CString::MakeUpper() {
-  if (GetLength() > 0) CharUpperBuffW(m_pszData, GetLength());
+  if (GetLength() == 0) return *this;
+  PrepareWrite();
+  CharUpperBuffW(m_pszData, GetLength());
   return *this;
 }
 
 CString& CString::MakeLower() {
-  if (GetLength() > 0) CharLowerBuffW(m_pszData, GetLength());
+  if (GetLength() == 0) return *this;
+  PrepareWrite();
+  CharLowerBuffW(m_pszData, GetLength());
   return *this;
 }
 
 CString& CString::MakeReverse() {
+  if (GetLength() < 2) return *this;
+  PrepareWrite();
   for (int i = 0, j = GetLength() - 1; i < j; ++i, --j) {
     wchar_t t = m_pszData[i];
     m_pszData[i] = m_pszData[j];
@@ -389,6 +438,8 @@ CString& CString::TrimRight(LPCWSTR pszTargets) {
                                          : IsIn(m_pszData[n - 1], pszTargets))) {
     --n;
   }
+  if (n == GetLength()) return *this;
+  PrepareWrite();
   SetLength(n);
   return *this;
 }
@@ -464,6 +515,9 @@ BOOL CString::LoadString(UINT nID) {
 
 LPWSTR CString::GetBuffer(int nMinBufLength) {
   Reserve(nMinBufLength > GetLength() ? nMinBufLength : GetLength(), true);
+  // Until ReleaseBuffer, copies of the string take copies of the text, since
+  // the caller may write into it.
+  GetData()->nRefs = -1;
   return m_pszData;
 }
 
@@ -476,13 +530,18 @@ LPWSTR CString::GetBufferSetLength(int nNewLength) {
 }
 
 void CString::ReleaseBuffer(int nNewLength) {
-  if (Header()->nAlloc == 0) return;
-  if (nNewLength < 0) nNewLength = static_cast<int>(wcsnlen(m_pszData, Header()->nAlloc));
+  CStringData* data = GetData();
+  if (data->nAllocLength == 0) return;
+  // Without GetBuffer first, the block may be shared: write a copy.
+  PrepareWrite();
+  data = GetData();
+  if (nNewLength < 0) nNewLength = static_cast<int>(wcsnlen(m_pszData, data->nAllocLength));
   SetLength(nNewLength);
+  data->nRefs = 1;
 }
 
 void CString::FreeExtra() {
-  if (Header()->nAlloc > GetLength() && GetLength() > 0) {
+  if (GetData()->nAllocLength > GetLength() && GetLength() > 0) {
     CString tight(m_pszData, GetLength());
     *this = static_cast<CString&&>(tight);
   }

@@ -95,7 +95,20 @@ BOOL CDialog::CreateModalWindow(CWnd* pOwner) {
   return CreateFromTemplate(m_lpszTemplateName, pOwner);
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
+// After OnInitDialog, a top-level dialog that it left where the system put
+// it is centred on its owner (on the work area without one), as MFC
+// applications expect of every dialog; one it moved stays there.
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
+  CRect before;
+  ::GetWindowRect(m_hWnd, &before);
+  BOOL result = OnInitDialog();
+  if (m_hWnd != nullptr && !(GetStyle() & WS_CHILD)) {
+    CRect after;
+    ::GetWindowRect(m_hWnd, &after);
+    if (after.TopLeft() == before.TopLeft()) CenterWindow();
+  }
+  return result;
+}
 
 BOOL CDialog::OnInitDialog() {
   if (!UpdateData(FALSE)) {
@@ -162,6 +175,14 @@ void CDialog::EndModalLoop(int nResult) {
 void CDialog::EndDialog(int nResult) {
   if (m_bContinueModal) EndModalLoop(nResult);
   if (m_hWnd != nullptr) ::EndDialog(m_hWnd, nResult);
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  // Only commands (not notifications, not system commands) go on.
+  if (nCode != CN_COMMAND || nID >= 0xF000) return FALSE;
+  CWinApp* app = AfxGetApp();
+  return app != nullptr && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {

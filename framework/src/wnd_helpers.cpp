@@ -113,7 +113,20 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   int width = rect.right - rect.left;
   int height = rect.bottom - rect.top;
   POINT position = {(area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2};
-  if (GetStyle() & WS_CHILD) ::ScreenToClient(::GetParent(m_hWnd), &position);
+  if (!(GetStyle() & WS_CHILD)) {
+    // A window centred on an owner near the edge stays on the owner's monitor.
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (::GetMonitorInfoW(::MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &monitor)) {
+      const RECT& work = monitor.rcWork;
+      if (position.x + width > work.right) position.x = work.right - width;
+      if (position.y + height > work.bottom) position.y = work.bottom - height;
+      if (position.x < work.left) position.x = work.left;
+      if (position.y < work.top) position.y = work.top;
+    }
+  } else {
+    ::ScreenToClient(::GetParent(m_hWnd), &position);
+  }
   ::SetWindowPos(m_hWnd, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,5 +1,6 @@
 // Dialog data exchange of radio groups, numbers of every kind, their ranges
-// and text lengths, through a real dialog and its controls.
+// and text lengths, combo boxes, list boxes and sliders, through a real
+// dialog and its controls.
 #include <afxwin.h>
 
 #include "harness.h"
@@ -130,6 +131,129 @@ TEST_F(DataExchangeTest, TextsThatAreNotNumbersOfTheKindOrOutOfRangeFail) {
     EXPECT_EQ(dialog.offset, -20) << c.typed;
     EXPECT_EQ(dialog.area, 4000000000u) << c.typed;
   }
+}
+
+// The same items in the two combo boxes and the list box; the slider runs
+// from 0 to 50.
+class ListsDialog : public CDialog {
+ public:
+  ListsDialog() : CDialog(IDD_LISTS_DIALOG) {}
+
+  int listIndex = 1;
+  CString listText = L"Rivers";
+  CString editText = L"roads";
+  int lineIndex = -1;
+  CString lineText;
+  int level = 30;
+  bool exchangeByIndex = true;
+
+ protected:
+  BOOL OnInitDialog() override {
+    for (int id : {IDC_PICK_LIST, IDC_PICK_EDIT}) {
+      for (const wchar_t* item : {L"Rivers", L"Roads", L"Roadside"})
+        SendDlgItemMessage(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    for (const wchar_t* item : {L"Rivers", L"Roads", L"Roadside"})
+      SendDlgItemMessage(IDC_LINES, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendDlgItemMessage(IDC_LEVEL_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(0, 50));
+    return CDialog::OnInitDialog();
+  }
+  void DoDataExchange(CDataExchange* pDX) override {
+    if (exchangeByIndex) {
+      DDX_CBIndex(pDX, IDC_PICK_LIST, listIndex);
+      DDX_LBIndex(pDX, IDC_LINES, lineIndex);
+    } else {
+      DDX_CBString(pDX, IDC_PICK_LIST, listText);
+      DDX_LBString(pDX, IDC_LINES, lineText);
+    }
+    DDX_CBStringExact(pDX, IDC_PICK_EDIT, editText);
+    DDX_Slider(pDX, IDC_LEVEL_SLIDER, level);
+  }
+};
+
+class ListExchangeTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(dialog.Create(IDD_LISTS_DIALOG, &host()));
+  }
+  void TearDown() override {
+    dialog.DestroyWindow();
+    WindowTest::TearDown();
+  }
+  int Selected(int id) {
+    UINT message = id == IDC_LINES ? LB_GETCURSEL : CB_GETCURSEL;
+    return static_cast<int>(dialog.SendDlgItemMessage(id, message));
+  }
+  CString Text(int id) {
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text;
+  }
+
+  ListsDialog dialog;
+};
+
+TEST_F(ListExchangeTest, IndexesAndPositionsGoBothWays) {
+  EXPECT_EQ(Selected(IDC_PICK_LIST), 1);
+  EXPECT_EQ(Selected(IDC_LINES), -1);
+  EXPECT_EQ(dialog.SendDlgItemMessage(IDC_LEVEL_SLIDER, TBM_GETPOS), 30);
+  dialog.SendDlgItemMessage(IDC_PICK_LIST, CB_SETCURSEL, 2);
+  dialog.SendDlgItemMessage(IDC_LINES, LB_SETCURSEL, 0);
+  dialog.SendDlgItemMessage(IDC_LEVEL_SLIDER, TBM_SETPOS, TRUE, 45);
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.listIndex, 2);
+  EXPECT_EQ(dialog.lineIndex, 0);
+  EXPECT_EQ(dialog.level, 45);
+}
+
+// Loading a text selects the first item that starts with it (without regard
+// to case); the exact exchange wants the whole text. A text that no item
+// has goes into a combo box's edit field, and leaves a list with nothing
+// selected.
+TEST_F(ListExchangeTest, TextsSelectTheirItems) {
+  dialog.exchangeByIndex = false;
+  const struct {
+    const wchar_t* listText;
+    const wchar_t* lineText;
+    const wchar_t* editText;
+    int listSelected, lineSelected, editSelected;
+    const wchar_t* editShown;
+  } cases[] = {
+      {L"Rivers", L"Roads", L"roads", 0, 1, 1, L"Roads"},
+      {L"road", L"ROADS", L"Road", 1, 1, -1, L"Road"},
+      {L"Roadsi", L"riv", L"ROADSIDE", 2, 0, 2, L"Roadside"},
+      {L"Lakes", L"Lakes", L"Lakes", -1, -1, -1, L"Lakes"},
+  };
+  for (const auto& c : cases) {
+    dialog.listText = c.listText;
+    dialog.lineText = c.lineText;
+    dialog.editText = c.editText;
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(Selected(IDC_PICK_LIST), c.listSelected) << c.listText;
+    EXPECT_EQ(Selected(IDC_LINES), c.lineSelected) << c.lineText;
+    EXPECT_EQ(Selected(IDC_PICK_EDIT), c.editSelected) << c.editText;
+    EXPECT_EQ(Text(IDC_PICK_EDIT), c.editShown) << c.editText;
+  }
+
+  // Saving takes a list's selected item, a combo box's edit field as typed.
+  dialog.SendDlgItemMessage(IDC_PICK_LIST, CB_SETCURSEL, 2);
+  dialog.SendDlgItemMessage(IDC_LINES, LB_SETCURSEL, -1);
+  dialog.SetDlgItemText(IDC_PICK_EDIT, L"Ring road");
+  ASSERT_TRUE(dialog.UpdateData(TRUE));
+  EXPECT_EQ(dialog.listText, L"Roadside");
+  EXPECT_EQ(dialog.lineText, L"") << "nothing selected";
+  EXPECT_EQ(dialog.editText, L"Ring road");
+}
+
+TEST(FormatStringTest, ReplacesNumberedArgumentsOfAStringResource) {
+  CString text;
+  AfxFormatString2(text, IDS_TWO_ARGUMENTS, L"one", L"two");
+  EXPECT_EQ(text, L"two before one, one again, %3 and %% kept");
+  AfxFormatString1(text, IDS_TWO_ARGUMENTS, L"%2");
+  EXPECT_EQ(text, L"%2 before %2, %2 again, %3 and %% kept") << "arguments are not read again";
+  AfxFormatString1(text, 9999, L"x");
+  EXPECT_TRUE(text.IsEmpty()) << "no such string";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The idioms of a dialog-based application as a wizard writes it: the
 // window menu with an added command, the icons, a message registered at run
 // time, CDialogEx's background colour and the colours of its children,
-// dialog units, and a modal dialog from a template in memory.
+// dialog units, a modal dialog from a template in memory, and the Help
+// command that reaches the application.
 #include <afxdialogex.h>
 #include <afxwin.h>
 
@@ -247,6 +248,64 @@ TEST_F(WindowTest, AModalDialogRunsFromATemplateInMemory) {
 
   FieldDialog none;
   EXPECT_FALSE(none.InitModalIndirect(static_cast<LPCDLGTEMPLATE>(nullptr)));
+}
+
+// The application of the usual idiom, whose map takes the Help command.
+class HelpApp : public CWinApp {
+ public:
+  int applicationCommands = 0;
+
+ protected:
+  afx_msg void OnAppCommand() { ++applicationCommands; }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(HelpApp, CWinApp)
+  ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+  ON_COMMAND(ID_APP_ABOUT, &HelpApp::OnAppCommand)
+END_MESSAGE_MAP()
+
+// A dialog that answers the application's request for help; its field
+// answers for itself when asked to.
+class HelpDialog : public WizardDialog {
+ public:
+  using WizardDialog::WizardDialog;
+  int helpRequests = 0;
+  int dialogCommands = 0;
+
+ protected:
+  afx_msg LRESULT OnCommandHelp(WPARAM, LPARAM) {
+    ++helpRequests;
+    return TRUE;
+  }
+  afx_msg void OnOwnCommand() { ++dialogCommands; }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(HelpDialog, WizardDialog)
+  ON_MESSAGE(WM_COMMANDHELP, &HelpDialog::OnCommandHelp)
+  ON_COMMAND(ID_EDIT_COPY, &HelpDialog::OnOwnCommand)
+END_MESSAGE_MAP()
+
+// Commands the dialog's map leaves reach the application's map; the
+// application's OnHelp asks the window with the focus and those around it.
+TEST_F(WindowTest, CommandsADialogLeavesReachTheApplication) {
+  HelpApp app;
+  HelpDialog dialog(&host());
+  ASSERT_TRUE(dialog.Create(IDD_WIZARD_DIALOG, &host()));
+  dialog.ShowWindow(SW_SHOW);
+  dialog.GetDlgItem(IDC_NAME)->SetFocus();
+
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, BN_CLICKED));
+  EXPECT_EQ(dialog.helpRequests, 1) << "from the field with the focus up to the dialog";
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, BN_CLICKED));
+  EXPECT_EQ(app.applicationCommands, 1);
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_COPY, BN_CLICKED));
+  EXPECT_EQ(dialog.dialogCommands, 1) << "the dialog's own map comes first";
+  EXPECT_EQ(app.applicationCommands, 1);
+  // A control's notifications other than clicks stay with the dialog.
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(ID_APP_ABOUT, EN_CHANGE),
+                     reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_NAME)->m_hWnd));
+  EXPECT_EQ(app.applicationCommands, 1);
+  dialog.DestroyWindow();
 }
 
 }  // namespace

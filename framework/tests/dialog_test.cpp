@@ -24,6 +24,7 @@ class FormDialog : public CDialog {
   int cancelCalls = 0;
   bool exchangeControls = true;
   bool swallowEscape = false;
+  CPoint moveTo = CPoint(-1, -1);  // where OnInitDialog puts the dialog, if anywhere
 
   BOOL PreTranslateMessage(MSG* pMsg) override {
     if (swallowEscape && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) return TRUE;
@@ -41,7 +42,9 @@ class FormDialog : public CDialog {
   }
   BOOL OnInitDialog() override {
     ++initCalls;
-    return CDialog::OnInitDialog();
+    BOOL result = CDialog::OnInitDialog();
+    if (moveTo.x >= 0) SetWindowPos(NULL, moveTo.x, moveTo.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return result;
   }
   void OnOK() override {
     ++okCalls;
@@ -100,6 +103,60 @@ TEST_F(WindowTest, DialogsThatCannotStartReportMinusOne) {
   BrokenDialog broken;
   EXPECT_EQ(broken.DoModal(), -1) << "a failed exchange in OnInitDialog ends the dialog";
   EXPECT_TRUE(host().IsWindowEnabled());
+}
+
+// A dialog that OnInitDialog left where the system put it opens centred on
+// its owner, or on the work area without one; one that OnInitDialog moved
+// stays there, and a child dialog stays in its place.
+TEST_F(WindowTest, DialogsOpenCentredUnlessOnInitDialogMovedThem) {
+  host().SetWindowPos(NULL, 320, 240, 500, 360, SWP_NOZORDER);
+  CRect hostRect;
+  host().GetWindowRect(&hostRect);
+  CRect workArea;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  auto expectCentredOn = [](const CRect& area, HWND window) {
+    CRect rect;
+    GetWindowRect(window, &rect);
+    EXPECT_NEAR(rect.CenterPoint().x, area.CenterPoint().x, 1);
+    EXPECT_NEAR(rect.CenterPoint().y, area.CenterPoint().y, 1);
+  };
+
+  {
+    FormDialog modal(&host());
+    ModalAnswer answer(IDCANCEL, [&](HWND window) { expectCentredOn(hostRect, window); });
+    EXPECT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_EQ(answer.Answered(), 1);
+  }
+
+  FormDialog owned;
+  ASSERT_TRUE(owned.Create(IDD_APP_DIALOG, &host()));
+  expectCentredOn(hostRect, owned.m_hWnd);
+  owned.DestroyWindow();
+
+  FormDialog unowned;
+  ASSERT_TRUE(unowned.Create(IDD_APP_DIALOG, NULL));
+  expectCentredOn(workArea, unowned.m_hWnd);
+  unowned.DestroyWindow();
+
+  {
+    FormDialog moved(&host());
+    moved.moveTo = CPoint(37, 41);
+    ModalAnswer answer(IDCANCEL, [](HWND window) {
+      CRect rect;
+      GetWindowRect(window, &rect);
+      EXPECT_EQ(rect.TopLeft(), CPoint(37, 41));
+    });
+    EXPECT_EQ(moved.DoModal(), IDCANCEL);
+    EXPECT_EQ(answer.Answered(), 1);
+  }
+
+  CDialog child;
+  ASSERT_TRUE(child.Create(IDD_CHILD_DIALOG, &host()));
+  CRect childRect;
+  child.GetWindowRect(&childRect);
+  host().ScreenToClient(&childRect);
+  EXPECT_EQ(childRect.TopLeft(), CPoint(0, 0));
+  child.DestroyWindow();
 }
 
 TEST_F(WindowTest, ModelessDialogsShowTheirDataAndValidateIt) {

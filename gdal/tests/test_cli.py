@@ -121,5 +121,54 @@ class Usage(TempFolderCase):
         self.assertIn("ENCODING=nope", err)
 
 
+class TypesTheTargetLacks(TempFolderCase):
+    def write_points_with_times(self, path, count):
+        """A MapGIS point file with a Time and a Date field, written through the driver."""
+        dataset = ogr.GetDriverByName("MapGIS").CreateDataSource(path)
+        layer = dataset.CreateLayer("stations", None, ogr.wkbPoint)
+        for name, kind in [("name", ogr.OFTString), ("opens", ogr.OFTTime), ("built", ogr.OFTDate)]:
+            layer.CreateField(ogr.FieldDefn(name, kind))
+        for i in range(count):
+            feature = ogr.Feature(layer.GetLayerDefn())
+            feature.SetField("name", f"station {i}")
+            feature.SetField("opens", 2000, 1, 1, 6 + i, 30, 15, 0)
+            feature.SetField("built", 1990 + i, 5, 17, 0, 0, 0, 0)
+            feature.SetGeometry(ogr.CreateGeometryFromWkt(f"POINT ({i} {i * 2})"))
+            layer.CreateFeature(feature)
+        dataset = None
+
+    def test_folder_with_times_converts_to_shapefiles_whole(self):
+        os.makedirs(self.path("in/more"))
+        self.write_points_with_times(self.path("in/a.WT"), 3)
+        self.write_points_with_times(self.path("in/more/b.WT"), 2)
+        shutil.copy(sample("roads.WL"), self.path("in/roads.WL"))
+        status, out, err = run(COMMAND, "convert", self.path("in"), self.path("out"), "-f", "ESRI Shapefile",
+                               "-q", check=False)
+        self.assertEqual(status, 0, out + err)
+        self.assertIn("3 of 3 converted", out)
+        self.assertNotIn("not converted", err)
+        # One warning for the run, not one per file.
+        self.assertEqual(err.count("no field type Time"), 1, err)
+        self.assertIn("ESRI Shapefile has no field type Time; such fields are written as strings", err)
+        rows = features(self.path("out/a.shp"))
+        self.assertEqual(len(rows), 3)
+        attributes = rows[2][0]
+        self.assertEqual(attributes["opens"], "08:30:15")
+        self.assertEqual(attributes["built"], "1992/05/17")
+        self.assertEqual(attributes["name"], "station 2")
+        self.assertEqual(len(features(self.path("out/more/b.shp"))), 2)
+        self.assertEqual(len(features(self.path("out/roads.shp"))), 200)
+
+    def test_formats_with_the_type_keep_it(self):
+        self.write_points_with_times(self.path("a.WT"), 1)
+        _, _, err = run(COMMAND, "convert", self.path("a.WT"), self.path("a.sqlite"), "-f", "SQLite", "-q")
+        self.assertNotIn("written as strings", err)
+        dataset = ogr.Open(self.path("a.sqlite"))
+        layer_defn = dataset.GetLayer(0).GetLayerDefn()
+        kinds = {layer_defn.GetFieldDefn(i).GetName(): layer_defn.GetFieldDefn(i).GetType()
+                 for i in range(layer_defn.GetFieldCount())}
+        self.assertEqual(kinds["opens"], ogr.OFTTime)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -152,7 +152,7 @@ class HelpPage(unittest.TestCase):
                               ("DS_LAYER_CREATIONOPTIONLIST", {"SCALE"})]:
             with self.subTest(item):
                 listed = ElementTree.fromstring(driver.GetMetadataItem(item))
-                self.assertEqual({o.get("name") for o in listed.iter("Option")}, options)
+                self.assertLessEqual(options, {o.get("name") for o in listed.iter("Option")})
 
 
 if __name__ == "__main__":

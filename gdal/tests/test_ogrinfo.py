@@ -2,6 +2,8 @@
 
 import unittest
 
+from osgeo import ogr
+
 from gis_support import fixture, run, sample
 
 
@@ -70,6 +72,52 @@ class OgrinfoReadsEveryKind(unittest.TestCase):
         self.assertNotIn("名称", out)
         _, _, err = run("ogrinfo", "-oo", "ENCODING=KLINGON", sample("villages.WB"), check=False)
         self.assertIn("not an encoding", err)
+
+
+class ReadersAndIgnoredFields(unittest.TestCase):
+    FILES = ["places.WT", "roads.WL", "parcels.WP", "villages.WB"]
+
+    def test_large_file_reader_reads_the_same(self):
+        # HELD_LIMIT_MB=0 makes every file "large": the windowed reader must
+        # give what the held one gives, feature for feature, broken ones too.
+        paths = [sample(n) for n in self.FILES] + [fixture("rings.WP"), fixture("many_rings.WP"),
+                                                    fixture("network.WN")]
+        for path in paths:
+            with self.subTest(path=path):
+                _, held, held_err = run("ogrinfo", "-ro", "-al", path)
+                _, windowed, windowed_err = run("ogrinfo", "-ro", "-al", "-oo", "HELD_LIMIT_MB=0", path)
+                self.assertEqual(held, windowed)
+                self.assertEqual(held_err, windowed_err)
+        _, _, err = run("ogrinfo", "-oo", "HELD_LIMIT_MB=lots", sample("roads.WL"), check=False)
+        self.assertIn("HELD_LIMIT_MB=lots", err)
+
+    def test_ignored_fields_and_geometry_are_left_unset(self):
+        for name in ["places.WT", "parcels.WP"]:
+            with self.subTest(name=name):
+                dataset = ogr.Open(sample(name))  # the layer lives as long as its dataset
+                layer = dataset.GetLayer(0)
+                self.assertTrue(layer.TestCapability(ogr.OLCIgnoreFields))
+                defn = layer.GetLayerDefn()
+                names = [defn.GetFieldDefn(i).GetName() for i in range(defn.GetFieldCount())]
+                full = [(f.GetFID(), [f.GetField(i) for i in range(f.GetFieldCount())]) for f in layer]
+                ignored = names[::2]
+                layer.SetIgnoredFields(ignored + ["OGR_GEOMETRY"])
+                layer.ResetReading()
+                for (fid, values), feature in zip(full, layer):
+                    self.assertEqual(feature.GetFID(), fid)
+                    self.assertIsNone(feature.GetGeometryRef())
+                    for i, field in enumerate(names):
+                        if field in ignored:
+                            self.assertFalse(feature.IsFieldSet(i), field)
+                        else:
+                            self.assertEqual(feature.GetField(i), values[i], field)
+                # Asking for everything again brings it all back.
+                layer.SetIgnoredFields([])
+                layer.ResetReading()
+                again = [(f.GetFID(), [f.GetField(i) for i in range(f.GetFieldCount())]) for f in layer]
+                self.assertEqual(again, full)
+                layer.ResetReading()
+                self.assertIsNotNone(layer.GetNextFeature().GetGeometryRef())
 
 
 class BrokenFeatures(unittest.TestCase):

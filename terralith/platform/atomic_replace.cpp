@@ -80,6 +80,9 @@ std::string DescribePath(const char* what, const std::wstring& path) {
   return std::string(what) + " '" + utf8 + "'";
 }
 
-unsigned NextReplacementNumber() { return g_nextNumber.fetch_add(1, std::memory_order_relaxed); }
+std::wstring NextReplacementPath(const std::wstring& target) {
+  return FolderOf(target) +
+         ReplacementName(NameOf(target), ThisProcessId(), g_nextNumber.fetch_add(1, std::memory_order_relaxed));
+}
 
 }  // namespace terralith::platform

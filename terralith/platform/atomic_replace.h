@@ -5,22 +5,33 @@
  * beside the target (in the same folder, so that the rename never crosses a
  * volume), named ".<name>.tl-<process id>-<n>"; once they are complete and on
  * stable storage, one rename puts that file in the target's place. Until then
- * the target stays as it was, whatever fails or crashes; a reader that holds
- * the old file keeps reading it (POSIX), or the rename is refused while it
- * holds it (Windows: the readers' files are opened without delete sharing).
+ * the target stays as it was, whatever fails or crashes.
  *
- * Each function that the system can refuse records the system's reason as
- * the last error (RecordSystemError) and returns false. The rename and the
- * creation of the new file count as writes for the test hook
- * (fault_injection.h), so that sweeps reach their failures. */
+ * The new file is created, synced, renamed and removed through the file
+ * table the writer took (platform/file.h): a host's table may keep its files
+ * anywhere. What is here are the steps that make sense only on the operating
+ * system's own file system: looking at the target before anything is
+ * written, carrying its permission bits over, and removing what crashed
+ * processes left. They are best-effort for a path the system does not know
+ * (a host table's): a target the system cannot find is a new file, and
+ * nothing is copied or removed. */
 
 #include <string>
 
 namespace terralith::platform {
 
-/* True when target can be replaced: it is no folder, and when it exists it
- * may be written (a read-only file stays read-only). */
-bool CheckReplaceable(const std::wstring& target);
+/* How a target is to be written. */
+enum class ReplaceWay {
+  kRefused,   // a folder, or a file that may not be written: the reason is recorded
+  kReplace,   // through a new file renamed over *replaced
+  kInPlace,   // into the target itself, as a plain create would: a device or
+              // a pipe, which no rename may take away, or a dangling link
+};
+
+/* Looks at target before anything is written. *replaced gets the path of
+ * the file a kReplace renames over: the target, or the regular file a
+ * symbolic link leads to (the link stays a link). */
+ReplaceWay PlanReplacement(const std::wstring& target, std::wstring* replaced);
 
 /* Removes what earlier replacements of target left behind when their
  * process ended before finishing (a crash): the files of its name pattern
@@ -28,25 +39,17 @@ bool CheckReplaceable(const std::wstring& target);
  * among them, are left alone. */
 void RemoveLeftoverReplacements(const std::wstring& target);
 
-/* Creates a new, empty file beside target (exclusively: never one that
- * exists) with the target's permission bits where it has any, and gives
- * its path. */
-bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement);
+/* Gives the new file at replacement the permission bits of target where it
+ * has any (a new target keeps what the umask gave); nothing on Windows,
+ * where a new file inherits its folder's access rules. */
+void CopyPermissions(const std::wstring& target, const std::wstring& replacement);
 
-/* Puts replacement in target's place in one step, replacing target when it
- * exists (rename; MoveFileExW with MOVEFILE_REPLACE_EXISTING and
- * MOVEFILE_WRITE_THROUGH). Both files stay as they were when it fails, as
- * when a reader on Windows holds the target. */
-bool ReplaceFileWith(const std::wstring& replacement, const std::wstring& target);
+/* The path of the next new file beside target for this process. */
+std::wstring NextReplacementPath(const std::wstring& target);
 
-/* Puts the folder holding target on stable storage, so that a rename into
- * it survives a power loss (fsync of the folder; on Windows the rename was
- * written through already). */
-bool SyncFolderOf(const std::wstring& target);
-
-/* Removes a file; false when it cannot (nothing is recorded: a clean-up
- * that fails must not hide the failure that made it necessary). */
-bool RemoveFile(const std::wstring& path);
+/* True when the last error says that a file to be created exists already
+ * (a name taken by another writer). */
+bool LastErrorIsFileExists();
 
 /* ---- Shared by the two systems' sides ---- */
 
@@ -61,8 +64,8 @@ std::wstring ReplacementName(const std::wstring& targetName, unsigned long pid, 
 bool IsReplacementName(const std::wstring& name, const std::wstring& targetName, unsigned long* pid);
 /* "<what> '<path>'" in UTF-8, for messages. */
 std::string DescribePath(const char* what, const std::wstring& path);
-/* A number for the next replacement file of this process. */
-unsigned NextReplacementNumber();
+/* This process's number. */
+unsigned long ThisProcessId();
 
 }  // namespace terralith::platform
 

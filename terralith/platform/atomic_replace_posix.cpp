@@ -1,11 +1,11 @@
-// POSIX side of the atomic replace: open with O_EXCL for the new file,
-// rename(2) over the target, fsync of the folder, and kill(pid, 0) to tell a
-// leftover of a crashed process from the file of a running one.
+// POSIX side of the atomic replace: lstat and realpath to find the file a
+// target stands for, chmod to carry its permission bits over, and kill(pid, 0)
+// to tell a leftover of a crashed process from the file of a running one.
 #include <dirent.h>
 #include <errno.h>
-#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,30 +39,62 @@ bool ProcessRuns(unsigned long pid) {
   return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+// The file a symbolic link leads to, as the system names it; false for a
+// dangling link or a loop.
+bool LinkedFile(const std::string& link, std::string* resolved) {
+  char* real = realpath(link.c_str(), nullptr);
+  if (real == nullptr) return false;
+  *resolved = real;
+  free(real);
+  return true;
+}
+
 }  // namespace
 
-bool CheckReplaceable(const std::wstring& target) {
+unsigned long ThisProcessId() { return static_cast<unsigned long>(getpid()); }
+
+bool LastErrorIsFileExists() { return MapGis::LastErrorSystemCode() == EEXIST; }
+
+ReplaceWay PlanReplacement(const std::wstring& target, std::wstring* replaced) {
   if (NameOf(target).empty()) {  // a folder's path, which names no file
     RecordSystemErrorCode(DescribePath("cannot replace", target).c_str(), ENOENT);
-    return false;
+    return ReplaceWay::kRefused;
   }
   std::string path;
-  if (!Utf8(target, &path)) return false;
+  if (!Utf8(target, &path)) return ReplaceWay::kRefused;
+  *replaced = target;
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT) return true;  // a new file; its folder is checked by creating beside it
+  if (lstat(path.c_str(), &st) != 0) {
+    // Nothing there, or a path only a host's file table knows: a new file,
+    // whose folder is checked by creating the new file beside it.
+    if (errno == ENOENT || errno == ENOTDIR) return ReplaceWay::kReplace;
     RecordSystemError(DescribePath("cannot look at", target).c_str());
-    return false;
+    return ReplaceWay::kRefused;
+  }
+  if (S_ISLNK(st.st_mode)) {
+    // The link stays; the file it leads to is the one replaced. A link that
+    // leads nowhere is written through, as a plain create would.
+    std::string resolved;
+    if (!LinkedFile(path, &resolved) || stat(resolved.c_str(), &st) != 0) return ReplaceWay::kInPlace;
+    if (S_ISREG(st.st_mode)) {
+      std::wstring wide;
+      if (!Utf8PathToWide(resolved.c_str(), &wide)) return ReplaceWay::kInPlace;
+      *replaced = wide;
+      path = resolved;
+    }
   }
   if (S_ISDIR(st.st_mode)) {
     RecordSystemErrorCode(DescribePath("cannot replace", target).c_str(), EISDIR);
-    return false;
+    return ReplaceWay::kRefused;
   }
+  // A device or a pipe is written into: a rename would put a regular file in
+  // the place of the device node.
+  if (!S_ISREG(st.st_mode)) return ReplaceWay::kInPlace;
   if (access(path.c_str(), W_OK) != 0) {
     RecordSystemError(DescribePath("cannot replace", target).c_str());
-    return false;
+    return ReplaceWay::kRefused;
   }
-  return true;
+  return ReplaceWay::kReplace;
 }
 
 void RemoveLeftoverReplacements(const std::wstring& target) {
@@ -80,75 +112,14 @@ void RemoveLeftoverReplacements(const std::wstring& target) {
   closedir(dir);
 }
 
-bool CreateReplacementFile(const std::wstring& target, std::wstring* replacement) {
-  const std::string what = DescribePath("cannot create a new file beside", target);
-  std::string targetPath;
-  if (!Utf8(target, &targetPath)) return false;
-  struct stat st;
-  const bool exists = stat(targetPath.c_str(), &st) == 0;
-  const std::wstring folder = FolderOf(target), name = NameOf(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::wstring path =
-        folder + ReplacementName(name, static_cast<unsigned long>(getpid()), NextReplacementNumber());
-    std::string utf8;
-    if (!Utf8(path, &utf8)) return false;
-    int fd;
-    do {
-      fd = ::open(utf8.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      RecordSystemError(what.c_str());
-      return false;
-    }
-    // The replaced file keeps the permissions it had; the umask already
-    // narrowed those of a file that is new.
-    if (exists) fchmod(fd, st.st_mode & 07777);
-    ::close(fd);
-    *replacement = path;
-    return true;
-  }
-  RecordSystemErrorCode(what.c_str(), EEXIST);
-  return false;
-}
-
-bool ReplaceFileWith(const std::wstring& replacement, const std::wstring& target) {
-  const std::string what = DescribePath("cannot replace", target);
+void CopyPermissions(const std::wstring& target, const std::wstring& replacement) {
   std::string from, to;
-  if (!Utf8(replacement, &from) || !Utf8(target, &to)) return false;
-  if (::rename(from.c_str(), to.c_str()) != 0) {
-    RecordSystemError(what.c_str());
-    return false;
+  struct stat st;
+  if (!WidePathToUtf8(target.c_str(), &from) || !WidePathToUtf8(replacement.c_str(), &to) ||
+      stat(from.c_str(), &st) != 0) {
+    return;
   }
-  return true;
-}
-
-bool SyncFolderOf(const std::wstring& target) {
-  const std::string folder = FolderForCalls(target);
-  int fd;
-  do {
-    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  const std::string what = DescribePath("cannot put on stable storage the folder of", target);
-  if (fd < 0) {
-    RecordSystemError(what.c_str());
-    return false;
-  }
-  int r;
-  do {
-    r = ::fsync(fd);
-  } while (r != 0 && errno == EINTR);
-  // Some file systems cannot sync a folder (EINVAL): their renames are as
-  // durable as they get.
-  const bool synced = r == 0 || errno == EINVAL;
-  if (!synced) RecordSystemError(what.c_str());
-  ::close(fd);
-  return synced;
-}
-
-bool RemoveFile(const std::wstring& path) {
-  std::string utf8;
-  return WidePathToUtf8(path.c_str(), &utf8) && ::unlink(utf8.c_str()) == 0;
+  chmod(to.c_str(), st.st_mode & 07777);
 }
 
 }  // namespace terralith::platform

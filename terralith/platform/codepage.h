@@ -29,6 +29,10 @@ std::wstring ToWide(const char* text, size_t length);  // thread's code page
 std::string ToNarrow(const wchar_t* text, size_t length, unsigned codePage);
 std::string ToNarrow(const wchar_t* text, size_t length);  // thread's code page
 
+/* 8-bit text in a code page straight to UTF-8, with the replacement rule of
+ * ToWide: what ToNarrow(ToWide(text), 65001) gives, in one step. */
+std::string ToUtf8(const char* text, size_t length, unsigned codePage);
+
 }  // namespace terralith::platform
 
 #endif

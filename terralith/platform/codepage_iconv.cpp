@@ -34,18 +34,21 @@ class Converters {
   ~Converters() {
     for (auto& entry : open_) iconv_close(entry.second);
   }
-  iconv_t Get(unsigned codePage, bool toWide) {
-    auto key = std::make_pair(codePage, toWide);
+  enum class Way { kToWide, kFromWide, kToUtf8 };
+  iconv_t Get(unsigned codePage, Way way) {
+    auto key = std::make_pair(codePage, way);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     std::string name = IconvName(codePage);
-    iconv_t cd = toWide ? iconv_open("WCHAR_T", name.c_str()) : iconv_open(name.c_str(), "WCHAR_T");
+    iconv_t cd = way == Way::kToWide     ? iconv_open("WCHAR_T", name.c_str())
+                 : way == Way::kFromWide ? iconv_open(name.c_str(), "WCHAR_T")
+                                         : iconv_open("UTF-8", name.c_str());
     open_[key] = cd;
     return cd;
   }
 
  private:
-  std::map<std::pair<unsigned, bool>, iconv_t> open_;
+  std::map<std::pair<unsigned, Way>, iconv_t> open_;
 };
 
 thread_local Converters converters;
@@ -55,57 +58,65 @@ bool Usable(iconv_t cd) { return cd != reinterpret_cast<iconv_t>(-1); }
 }  // namespace
 
 bool CodePageAvailable(unsigned codePage) {
-  return Usable(converters.Get(codePage, true)) && Usable(converters.Get(codePage, false));
+  return Usable(converters.Get(codePage, Converters::Way::kToWide)) &&
+         Usable(converters.Get(codePage, Converters::Way::kFromWide));
 }
 
-std::wstring ToWide(const char* text, size_t length, unsigned codePage) {
-  std::wstring out;
-  iconv_t cd = converters.Get(codePage, true);
-  if (!Usable(cd) || length == 0) return out;
+namespace {
+
+// Runs `bytes` input bytes through cd into out (a string of Unit). Where the
+// input cannot be converted, `bad` replaces `step` input bytes (the converter
+// starts afresh behind them).
+template <typename Unit>
+std::basic_string<Unit> Run(iconv_t cd, const void* text, size_t bytes, size_t step,
+                            const std::basic_string<Unit>& bad) {
+  std::basic_string<Unit> out;
+  if (bytes == 0) return out;
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(text);
-  size_t inLeft = length;
+  char* in = static_cast<char*>(const_cast<void*>(text));
+  size_t inLeft = bytes;
   while (inLeft > 0) {
-    wchar_t chunk[256];
+    Unit chunk[512 / sizeof(Unit)];
     char* outPtr = reinterpret_cast<char*>(chunk);
     size_t outLeft = sizeof chunk;
     size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(chunk, (sizeof chunk - outLeft) / sizeof(wchar_t));
+    out.append(chunk, (sizeof chunk - outLeft) / sizeof(Unit));
     if (r == static_cast<size_t>(-1)) {
       if (errno == E2BIG) continue;
-      // An invalid or cut sequence: one replacement character per bad byte.
-      out.push_back(L'\xFFFD');
-      ++in;
-      --inLeft;
+      out += bad;
+      in += step;
+      inLeft = inLeft >= step ? inLeft - step : 0;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
   return out;
 }
 
+}  // namespace
+
+std::wstring ToWide(const char* text, size_t length, unsigned codePage) {
+  iconv_t cd = converters.Get(codePage, Converters::Way::kToWide);
+  if (!Usable(cd)) return std::wstring();
+  // An invalid or cut sequence: one replacement character per bad byte.
+  return Run<wchar_t>(cd, text, length, 1, L"\xFFFD");
+}
+
 std::string ToNarrow(const wchar_t* text, size_t length, unsigned codePage) {
-  std::string out;
-  iconv_t cd = converters.Get(codePage, false);
-  if (!Usable(cd) || length == 0) return out;
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char* in = reinterpret_cast<char*>(const_cast<wchar_t*>(text));
-  size_t inLeft = length * sizeof(wchar_t);
-  while (inLeft > 0) {
-    char chunk[512];
-    char* outPtr = chunk;
-    size_t outLeft = sizeof chunk;
-    size_t r = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-    out.append(chunk, sizeof chunk - outLeft);
-    if (r == static_cast<size_t>(-1)) {
-      if (errno == E2BIG) continue;
-      // A character the code page lacks, as the Win32 converter does.
-      out.push_back('?');
-      in += sizeof(wchar_t);
-      inLeft = inLeft >= sizeof(wchar_t) ? inLeft - sizeof(wchar_t) : 0;
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
+  iconv_t cd = converters.Get(codePage, Converters::Way::kFromWide);
+  if (!Usable(cd)) return std::string();
+  // A character the code page lacks, as the Win32 converter does.
+  return Run<char>(cd, text, length * sizeof(wchar_t), sizeof(wchar_t), "?");
+}
+
+std::string ToUtf8(const char* text, size_t length, unsigned codePage) {
+  iconv_t cd = converters.Get(codePage, Converters::Way::kToUtf8);
+  if (!Usable(cd)) {
+    // No direct converter for the pair: the two steps through wide text.
+    std::wstring wide = ToWide(text, length, codePage);
+    return ToNarrow(wide.data(), wide.size(), 65001);
   }
-  return out;
+  // One replacement character per bad byte, as ToWide.
+  return Run<char>(cd, text, length, 1, "\xEF\xBF\xBD");
 }
 
 }  // namespace terralith::platform

@@ -30,4 +30,10 @@ std::string ToNarrow(const wchar_t* text, size_t length, unsigned codePage) {
   return out;
 }
 
+// The Win32 converters have no step from a code page to UTF-8 but through UTF-16.
+std::string ToUtf8(const char* text, size_t length, unsigned codePage) {
+  std::wstring wide = ToWide(text, length, codePage);
+  return ToNarrow(wide.data(), wide.size(), CP_UTF8);
+}
+
 }  // namespace terralith::platform

@@ -20,7 +20,7 @@ namespace terralith::platform {
 /* kSeek: learning a file's size or stamp, the seam's only positioning
  * queries (every transfer carries its own offset). kShortWrite: the write
  * stores the first half of its bytes and then fails, as on a disk that fills
- * up. A sync counts as a write; a map counts as a read. */
+ * up. A sync and a replace count as writes; a map counts as a read. */
 enum class FaultKind { kRead, kWrite, kAlloc, kSeek, kShortWrite };
 constexpr int kFaultKinds = 5;
 

@@ -89,6 +89,8 @@ bool File::OpenForReading(const wchar_t* path) {
 
 bool File::CreateForWriting(const wchar_t* path) { return Open(path, TERRALITH_OPEN_CREATE); }
 
+bool File::CreateNew(const wchar_t* path) { return Open(path, TERRALITH_OPEN_CREATE_NEW); }
+
 bool File::OpenForUpdate(const wchar_t* path) { return Open(path, TERRALITH_OPEN_UPDATE); }
 
 bool File::IsOpen() const { return file_ != nullptr; }

@@ -107,6 +107,9 @@ class File {
   /* Creates the file, or truncates it when it exists, for writing. While it is
    * open, others may read and write it. */
   bool CreateForWriting(const wchar_t* path);
+  /* Creates a file that must not exist yet (TERRALITH_OPEN_CREATE_NEW), for
+   * reading and writing, shared as CreateForWriting shares. */
+  bool CreateNew(const wchar_t* path);
   /* Opens an existing file for reading and writing, without truncating it;
    * others may read and write it at the same time. */
   bool OpenForUpdate(const wchar_t* path);

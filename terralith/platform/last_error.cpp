@@ -26,6 +26,17 @@ thread_local LastError t_last;
 
 }  // namespace
 
+KeptLastError::KeptLastError() : category_(t_last.category), systemCode_(t_last.systemCode) {
+  static_assert(sizeof message_ == sizeof t_last.message, "a kept message is held whole");
+  memcpy(message_, t_last.message, sizeof message_);
+}
+
+KeptLastError::~KeptLastError() {
+  t_last.category = category_;
+  t_last.systemCode = systemCode_;
+  memcpy(t_last.message, message_, sizeof message_);
+}
+
 void RecordError(MapGis::ErrorCategory category, const char* format, ...) {
   t_last.category = category;
   t_last.systemCode = 0;

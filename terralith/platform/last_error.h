@@ -27,6 +27,22 @@ void RecordSystemError(const char* what);
 /* The same for an error number the caller already holds. */
 void RecordSystemErrorCode(const char* what, int systemCode);
 
+/* Holds the last error as it stands and puts it back at the end of its
+ * scope: for a clean-up whose own failure must not hide the failure that
+ * made it necessary. */
+class KeptLastError {
+ public:
+  KeptLastError();
+  ~KeptLastError();
+  KeptLastError(const KeptLastError&) = delete;
+  KeptLastError& operator=(const KeptLastError&) = delete;
+
+ private:
+  MapGis::ErrorCategory category_;
+  int systemCode_;
+  char message_[512];
+};
+
 /* The system's reason for an error number, in UTF-8 (strerror_r,
  * FormatMessageW). */
 void SystemErrorText(int systemCode, char* out, unsigned outBytes);

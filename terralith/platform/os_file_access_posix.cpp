@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,10 +34,12 @@ void RecordRefusal(const char* verb, const std::string& path) {
 }
 
 void* Open(void*, const char* path, int mode) {
-  const int flags = mode == TERRALITH_OPEN_READ     ? O_RDONLY
-                    : mode == TERRALITH_OPEN_CREATE ? (O_RDWR | O_CREAT | O_TRUNC)
-                                                    : O_RDWR;
-  const char* verb = mode == TERRALITH_OPEN_CREATE ? "cannot create" : "cannot open";
+  const int flags = mode == TERRALITH_OPEN_READ         ? O_RDONLY
+                    : mode == TERRALITH_OPEN_CREATE     ? (O_RDWR | O_CREAT | O_TRUNC)
+                    : mode == TERRALITH_OPEN_CREATE_NEW ? (O_RDWR | O_CREAT | O_EXCL)
+                                                        : O_RDWR;
+  const bool creates = mode == TERRALITH_OPEN_CREATE || mode == TERRALITH_OPEN_CREATE_NEW;
+  const char* verb = creates ? "cannot create" : "cannot open";
   int fd;
   do {
     fd = ::open(path, flags | O_CLOEXEC, 0666);
@@ -162,9 +165,44 @@ int Map(void* file, int64_t offset, size_t length, terralith_file_view* view) {
 
 void Unmap(void*, const terralith_file_view* view) { ::munmap(view->base, view->bytes); }
 
+// The folder holding path, as the system calls take it: "." for a bare name.
+std::string ParentFolder(const char* path) {
+  const char* slash = strrchr(path, '/');
+  if (slash == nullptr) return ".";
+  return slash == path ? std::string("/") : std::string(path, static_cast<size_t>(slash - path));
+}
+
+// Puts the folder on stable storage, so that a rename into it survives a
+// power loss. Some file systems cannot sync a folder (EINVAL): their renames
+// are as durable as they get.
+bool SyncFolder(const std::string& folder) {
+  int fd;
+  do {
+    fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return false;
+  int r;
+  do {
+    r = ::fsync(fd);
+  } while (r != 0 && errno == EINTR);
+  const bool synced = r == 0 || errno == EINVAL;
+  const int code = errno;
+  ::close(fd);
+  errno = code;
+  return synced;
+}
+
 int Replace(void*, const char* from, const char* to) {
-  if (::rename(from, to) == 0) return 1;
-  RecordRefusal("cannot replace", to);
+  if (::rename(from, to) != 0) {
+    RecordRefusal("cannot replace", to);
+    return 0;
+  }
+  try {
+    if (SyncFolder(ParentFolder(to))) return 1;
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+  }
+  RecordRefusal("cannot write to disk the folder of", to);
   return 0;
 }
 

@@ -41,17 +41,18 @@ void RecordRefusal(const char* verb, const std::string& path, DWORD code) {
 
 void* Open(void*, const char* path, int mode) {
   DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
-  if (mode == TERRALITH_OPEN_CREATE) {
+  const bool creates = mode == TERRALITH_OPEN_CREATE || mode == TERRALITH_OPEN_CREATE_NEW;
+  if (creates) {
     // Others may write a file being assembled, and read it (a host or a test
     // may look at its progress).
     access = GENERIC_READ | GENERIC_WRITE;
     share = FILE_SHARE_READ | FILE_SHARE_WRITE;
-    disposition = CREATE_ALWAYS;
+    disposition = mode == TERRALITH_OPEN_CREATE ? CREATE_ALWAYS : CREATE_NEW;
   } else if (mode == TERRALITH_OPEN_UPDATE) {
     access = GENERIC_READ | GENERIC_WRITE;
     share = FILE_SHARE_READ | FILE_SHARE_WRITE;
   }
-  const char* verb = mode == TERRALITH_OPEN_CREATE ? "cannot create" : "cannot open";
+  const char* verb = creates ? "cannot create" : "cannot open";
   std::wstring wide;
   if (!Utf8PathToWide(path, &wide)) {
     RecordRefusal(verb, path, ERROR_INVALID_NAME);
@@ -193,8 +194,18 @@ int Replace(void*, const char* from, const char* to) {
     RecordRefusal("cannot replace", to, ERROR_INVALID_NAME);
     return 0;
   }
+  // Written through: the call returns once the rename is on the disk.
   if (MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return 1;
-  RecordRefusal("cannot replace", to, GetLastError());
+  const DWORD error = GetLastError();
+  // A reader holds the target (the library's readers share reading only):
+  // say so, since the system's own words speak of access in general.
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED) {
+    char what[600];
+    snprintf(what, sizeof what, "cannot replace '%s' (is it open in another program?)", to);
+    RecordSystemErrorCode(what, static_cast<int>(error));
+  } else {
+    RecordRefusal("cannot replace", to, error);
+  }
   return 0;
 }
 

@@ -104,10 +104,7 @@ using namespace terralith::platform;
 bool IsCodePageSupported(unsigned codePage) { return CodePageAvailable(Chosen(codePage)); }
 
 MapGisLong StoredTextToUtf8(const char* text, int length, unsigned codePage, char* out, int capacity) {
-  return Run(text, length, codePage, out, capacity, [&](size_t n, unsigned cp) {
-    std::wstring wide = ToWide(text, n, cp);
-    return ToNarrow(wide.data(), wide.size(), kUtf8);
-  });
+  return Run(text, length, codePage, out, capacity, [&](size_t n, unsigned cp) { return ToUtf8(text, n, cp); });
 }
 
 MapGisLong Utf8ToStoredText(const char* utf8, int length, unsigned codePage, char* out, int capacity) {

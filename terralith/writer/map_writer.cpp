@@ -8,7 +8,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/atomic_replace.h"
 #include "platform/last_error.h"
 #include "platform/utf8_path.h"
 #include "terralith/results.h"
@@ -101,17 +100,13 @@ MapGisLong MapGis_Writer::Create(const wchar_t* path, int kind) {
     Close();
     return kOutOfMemory;
   }
+  state_->access = MapGis::CurrentFileAccess();
   MapGisLong opened = kSuccess;
-  if (state_->atomicReplace) {
-    state_->replacing = true;
-    opened = terralith::writer::CheckTarget(*state_);
-    if (opened == kSuccess) opened = terralith::writer::BeginReplacement(*state_);
-  } else if (!state_->file.CreateForWriting(path)) {
-    try {
-      tp::RecordSystemError(tp::DescribePath("cannot create", state_->path).c_str());
-    } catch (const std::bad_alloc&) {
-      tp::RecordError(ErrorCategory::kFileSystem, "Create: the file cannot be created");
-    }
+  if (state_->atomicReplace) opened = terralith::writer::CheckTarget(*state_);
+  if (opened == kSuccess && state_->replacing) {
+    opened = terralith::writer::BeginReplacement(*state_);
+  } else if (opened == kSuccess && !state_->file.CreateForWriting(path)) {
+    terralith::writer::RecordCannotCreate(*state_);
     opened = kCannotOpen;
   }
   if (opened != kSuccess) {
@@ -177,7 +172,10 @@ MapGisLong MapGis_Writer::Flush() {
   }
   // A later Flush starts from an empty file, so that nothing of the earlier
   // layout survives in the regions that are left zero.
-  if (state_->flushed && !state_->file.CreateForWriting(state_->path.c_str())) return kCannotOpen;
+  if (state_->flushed) {
+    MapGis::FileAccessScope scope(state_->access);  // the table of the first file
+    if (!state_->file.CreateForWriting(state_->path.c_str())) return kCannotOpen;
+  }
   state_->flushed = true;
   return WriteWholeFile();
 }

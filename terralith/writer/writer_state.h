@@ -35,7 +35,11 @@ class WriterState {
   // in the target's place.
   bool atomicReplace = false;
   bool replacing = false;        // this file is written so (atomicReplace at its Create)
+  std::wstring replacedPath;     // the file the new one replaces: the target, or where its link leads
   std::wstring replacementPath;  // the new file while it exists; empty otherwise
+  // The file table in force at Create: every file of this Create, a new file
+  // of a later Flush among them, goes through it.
+  const terralith_file_access* access = nullptr;
   FixedArea fixed;
   CollectedFeatures features;
   AttributeTable table;

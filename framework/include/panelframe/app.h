@@ -68,6 +68,12 @@ class PANELFRAME_API CWinApp : public CWinThread {
   CString GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault = NULL);
   BOOL WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszValue);
 
+  // The Help command (ID_HELP: a dialog's Help button, F1 in a frame), for
+  // ON_COMMAND(ID_HELP, &CWinApp::OnHelp): offers WM_COMMANDHELP to the
+  // window with the focus, then to each window around it, until one answers
+  // TRUE. There is no help engine of its own: such a window shows its help.
+  afx_msg void OnHelp();
+
   LPCWSTR m_pszAppName;
   // Both owned by the application (heap copies), NULL until set.
   LPCWSTR m_pszRegistryKey;
@@ -75,7 +81,26 @@ class PANELFRAME_API CWinApp : public CWinThread {
   HINSTANCE m_hInstance;
   LPWSTR m_lpCmdLine;  // the command line after the program name
   int m_nCmdShow;
+  // What the application would let the system's restart manager do
+  // (AFX_RESTART_MANAGER_...); kept for the usual constructor, not acted on.
+  DWORD m_dwRestartManagerSupportFlags;
+
+  DECLARE_MESSAGE_MAP()
 };
+
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY 0x02
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART 0x04
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL 0x08
+#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES 0x10
+#define AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES 0x20
+#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS 0x3F
+
+// Asks a window for its help (OnHelp); wParam 0, lParam the help context.
+// TRUE from a window that showed it.
+#ifndef WM_COMMANDHELP
+#define WM_COMMANDHELP 0x0365
+#endif
 
 // Shows (1), hides (-1) or restores (0) the wait cursor; what CWinApp's
 // DoWaitCursor does, also without an application object.
@@ -111,6 +136,11 @@ PANELFRAME_API void AFXAPI AfxPostQuitMessage(int nExitCode);
 // unlocked at idle time (AfxUnlockTempMaps with bDeleteTemps).
 PANELFRAME_API void AFXAPI AfxLockTempMaps();
 PANELFRAME_API BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps = TRUE);
+
+// A string resource with each %1 replaced by lpsz1 (and %2 by lpsz2);
+// empty when the resource is not there.
+PANELFRAME_API void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCWSTR lpsz1);
+PANELFRAME_API void AFXAPI AfxFormatString2(CString& rString, UINT nIDS, LPCWSTR lpsz1, LPCWSTR lpsz2);
 
 // A message box owned by the active window, titled with the application's name.
 PANELFRAME_API int AFXAPI AfxMessageBox(LPCWSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -19,6 +19,11 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+// The framework is always a DLL (panelframe.dll), as the MFC DLL is for
+// code that tests _AFXDLL.
+#ifndef _AFXDLL
+#define _AFXDLL
+#endif
 
 #include <windows.h>
 #include <commctrl.h>
@@ -50,8 +55,9 @@
 #define ASSERT_VALID(p) ((void)sizeof(p))
 #define ASSERT_KINDOF(class_name, object) ((void)sizeof(object))
 #define VERIFY(f) ((void)(f))
-#define TRACE(...) ((void)0)
 #define UNUSED_ALWAYS(x) ((void)(x))
+// "#define new DEBUG_NEW" in debug builds: the plain new operator here.
+#define DEBUG_NEW new
 
 // A position in a list or map: an opaque pointer to the element's node.
 struct __POSITION {};

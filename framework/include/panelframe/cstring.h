@@ -1,17 +1,32 @@
 // CString: a wide (UTF-16) string with the MFC interface.
 #pragma once
 #include <panelframe/config.h>
+#include <panelframe/string_args.h>
+
 #include <cstdarg>
 #include <type_traits>
 
-// The text lives in one heap block owned by the framework DLL; the object is
-// a single pointer to its characters, with length and capacity stored just
-// before them. Every operation that allocates or frees is out of line, so a
-// CString may be created in one module and destroyed in another.
+// The object is a single pointer to its characters. Before them, in the same
+// heap block of the framework DLL, stand the reference count, the length and
+// the capacity (CStringData). Copies share the block, counting its owners,
+// and a string that is about to be written takes a block of its own first
+// when others share it. Every operation that allocates or frees is out of
+// line, so a CString may be created in one module and destroyed in another,
+// and a block may be shared by strings of several threads.
 //
 // Format and FormatV follow the Microsoft conventions of the wide printf
-// family: %s and %c take wide arguments, %hs and %hc narrow ones. Pass a
-// CString to them as (LPCTSTR)s or s.GetString().
+// family: %s and %c take wide arguments, %hs and %hc narrow ones. A CString
+// may be given to Format, AppendFormat, TRACE and the wide printf functions
+// as it is (see panelframe/string_args.h).
+
+// The head of a string's block, just before its characters.
+struct CStringData {
+  LONG nRefs;         // strings sharing the block; -1 while GetBuffer's buffer is out
+  int nDataLength;    // characters, without the terminator
+  int nAllocLength;   // characters that fit, without the terminator; 0 for the shared empty block
+  wchar_t* data() { return reinterpret_cast<wchar_t*>(this + 1); }
+};
+
 class PANELFRAME_API CString {
  public:
   CString();
@@ -34,7 +49,7 @@ class PANELFRAME_API CString {
   CString& operator+=(LPCWSTR psz);
   CString& operator+=(wchar_t ch);
 
-  int GetLength() const { return Header()->nLength; }
+  int GetLength() const { return GetData()->nDataLength; }
   BOOL IsEmpty() const { return GetLength() == 0; }
   void Empty();
   operator LPCWSTR() const { return m_pszData; }
@@ -92,6 +107,20 @@ class PANELFRAME_API CString {
   void AFX_CDECL Format(LPCWSTR pszFormat, ...);
   void AFX_CDECL Format(UINT nFormatID, ...);
   void AFX_CDECL AppendFormat(LPCWSTR pszFormat, ...);
+  // The same with CString arguments among the others, which reach the
+  // format as their characters.
+  template <class... Args, PF_IF_STRING_ARGS(Args)>
+  void Format(LPCWSTR pszFormat, const Args&... args) {
+    Format(pszFormat, pf::VarArg(args)...);
+  }
+  template <class... Args, PF_IF_STRING_ARGS(Args)>
+  void Format(UINT nFormatID, const Args&... args) {
+    Format(nFormatID, pf::VarArg(args)...);
+  }
+  template <class... Args, PF_IF_STRING_ARGS(Args)>
+  void AppendFormat(LPCWSTR pszFormat, const Args&... args) {
+    AppendFormat(pszFormat, pf::VarArg(args)...);
+  }
   void FormatV(LPCWSTR pszFormat, va_list args);
   void AppendFormatV(LPCWSTR pszFormat, va_list args);
 
@@ -107,13 +136,16 @@ class PANELFRAME_API CString {
   void ReleaseBuffer(int nNewLength = -1);
   void FreeExtra();
 
+  // The head of the block: length, capacity and the count of its owners.
+  CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pszData) - 1; }
+
  private:
-  struct Data {
-    int nLength;
-    int nAlloc;  // characters that fit, without the terminator; 0 for the shared empty block
-  };
-  Data* Header() const { return reinterpret_cast<Data*>(m_pszData) - 1; }
+  // Makes the block this string's own (not shared, not the empty block)
+  // with room for nChars; keep: with the text it holds, cut to nChars.
   void Reserve(int nChars, bool keep);
+  // Takes a block of its own before the text is changed in place.
+  void PrepareWrite() { Reserve(GetLength(), true); }
+  // Only on a block of its own.
   void SetLength(int nLength);
   void Assign(LPCWSTR pch, int nLength);
 

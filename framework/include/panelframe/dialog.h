@@ -1,6 +1,6 @@
 // CDialog (from a dialog template, modal or modeless) and dialog data
-// exchange (DoDataExchange with DDX_Control, DDX_Text, DDX_Check, DDX_Radio
-// and the DDV_ validations).
+// exchange (DoDataExchange with DDX_Control, DDX_Text, DDX_Check, DDX_Radio,
+// the list, combo box and slider exchanges and the DDV_ validations).
 //
 // Templates are found in the application or, through the resource chain, in
 // a registered extension library. DoModal runs the framework's own modal
@@ -34,6 +34,9 @@ class PANELFRAME_API CDialog : public CWnd {
 
   virtual BOOL OnInitDialog();
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  // Commands the dialog's map leaves go to the application object (the
+  // application's ON_COMMAND(ID_HELP, &CWinApp::OnHelp) gets the Help button).
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   void NextDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
   void PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0); }
@@ -109,6 +112,20 @@ PANELFRAME_API void AFXAPI DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // A group of radio buttons that starts at nIDC (the button with WS_GROUP):
 // the index of the checked one in the group, -1 for none.
 PANELFRAME_API void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// Combo boxes: the index of the selected item (-1 for none); its text
+// (loading selects the first item that starts with it, or, in a combo box
+// with an edit field, puts the text there when none does); the same with an
+// item whose whole text equals it, without regard to case.
+PANELFRAME_API void AFXAPI DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
+PANELFRAME_API void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+PANELFRAME_API void AFXAPI DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
+// List boxes: the index of the selected line (-1 for none); its text
+// (loading selects the first line that starts with it, or none).
+PANELFRAME_API void AFXAPI DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
+PANELFRAME_API void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
+// The position of a slider (trackbar).
+PANELFRAME_API void AFXAPI DDX_Slider(CDataExchange* pDX, int nIDC, int& value);
 
 // Validation after the DDX_ of the same value: when saving, a value outside
 // minVal..maxVal fails the exchange with a message box that names the range.

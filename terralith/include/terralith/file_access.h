@@ -52,6 +52,11 @@ extern "C" {
 #define TERRALITH_OPEN_READ 0   /* an existing file, read only */
 #define TERRALITH_OPEN_CREATE 1 /* create, or truncate an existing file; read and write */
 #define TERRALITH_OPEN_UPDATE 2 /* an existing file, read and write, not truncated */
+/* Create a file that must not exist yet; read and write. Where the table can,
+ * an existing file is refused (the system's "file exists" as the recorded
+ * reason), so that two writers never share a name; a table that cannot tell
+ * may create or truncate as with TERRALITH_OPEN_CREATE. */
+#define TERRALITH_OPEN_CREATE_NEW 3
 
 /* Flags of a table. */
 /* The library neither windows reads nor gathers writes: every read and write
@@ -119,7 +124,9 @@ typedef struct terralith_file_access {
   int(TERRALITH_FILE_CALL* map)(void* file, int64_t offset, size_t length, terralith_file_view* view);
   void(TERRALITH_FILE_CALL* unmap)(void* context, const terralith_file_view* view);
   /* Optional. Puts the file at from in the place of the one at to (which
-   * may exist), in one step where the file system can; neither is open. */
+   * may exist), in one step where the file system can; neither is open.
+   * Success means the change is as durable as the table can make it (the
+   * operating system's table puts the folder on stable storage too). */
   int(TERRALITH_FILE_CALL* replace)(void* context, const char* from, const char* to);
   /* Optional. Removes the file at path. */
   int(TERRALITH_FILE_CALL* remove)(void* context, const char* path);
@@ -134,7 +141,8 @@ using FileAccess = terralith_file_access;
 
 /* The operating system's table (positioned reads and writes, stamps, sync,
  * mapping, replacing and removing files); it records the system's reason
- * for every refusal in the last error. */
+ * for every refusal in the last error. Its replace is durable: rename and a
+ * sync of the folder on POSIX, a written-through MoveFileExW on Windows. */
 TERRALITH_API const FileAccess* OsFileAccess();
 /* Installs the process default; null restores the operating system's.
  * Returns the one it replaces. */

@@ -59,8 +59,9 @@ class TERRALITH_API MapGis_Writer {
    * that fails leaves the file at path as it was, and the writer idle.
    * 99999; -9996 when the file cannot be created (or, with atomic replace,
    * the target is a folder or read-only, or no new file can be made beside
-   * it); -9997 for another kind; -9999 when memory runs out. A failure
-   * records its reason as the last error (terralith/errors.h). */
+   * it, or the file table in force cannot replace files); -9997 for another
+   * kind; -9999 when memory runs out. A failure records its reason as the
+   * last error (terralith/errors.h). */
   MapGisLong Create(const wchar_t* path, int kind);
   /* The same with a UTF-8 path; a path that is not UTF-8 gives -9996. */
   MapGisLong Create(const char* utf8Path, int kind);
@@ -93,7 +94,11 @@ class TERRALITH_API MapGis_Writer {
    * collected, and a later Flush tries again with a new file. Close without
    * Flush removes the new file. What a crashed process left beside the
    * target is removed by the next Create of that path. WriteProjection before
-   * the first Flush writes into the new file.
+   * the first Flush writes into the new file. A symbolic link stays a link:
+   * the file it leads to is replaced. What no rename may take away, a device
+   * or a pipe, and a link that leads nowhere are written in place, as with
+   * the setting off. The new file, its rename and its removal go through the
+   * file table in force at Create (terralith/file_access.h).
    * Off by default (Create then truncates the file, as above). The setting
    * belongs to the writer and stays from one Create and Close to the next;
    * it is made while no file is being written: 99999, -9983 between Create

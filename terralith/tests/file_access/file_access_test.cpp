@@ -100,6 +100,68 @@ TEST(HostFileAccess, WriterAndEveryReaderWorkOnFilesThatOnlyTheTableHolds) {
   EXPECT_EQ(outside.Open(name), MapGis::kCannotOpen);
 }
 
+// The names the memory table holds.
+std::vector<std::string> NamesIn(const MemoryFileAccess& memory) {
+  std::vector<std::string> names;
+  for (const auto& file : memory.files) names.push_back(file.first);
+  return names;
+}
+
+TEST(HostFileAccess, AtomicReplaceCreatesRenamesAndRemovesItsNewFileThroughTheTable) {
+  TempFile disk("host-replace.WL");
+  WriteSample(disk.path());
+  MemoryFileAccess memory;
+  memory.OfferReplace();
+  const std::vector<uint8_t> old = {1, 2, 3};
+  memory.files["memory:/lines.WL"] = old;
+
+  MapGis::MapGis_Writer writer;
+  ASSERT_EQ(writer.SetAtomicReplace(true), MapGis::kSuccess);
+  {
+    MapGis::FileAccessScope scope(memory.table());
+    ASSERT_EQ(writer.Create(L"memory:/lines.WL", MapGis::kLineFile), MapGis::kSuccess);
+  }
+  std::vector<std::string> names = NamesIn(memory);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].rfind("memory:/.lines.WL.tl-", 0), 0u) << names[0];
+  EXPECT_EQ(memory.files["memory:/lines.WL"], old);
+
+  // Every Flush runs outside the scope: the table of Create serves it.
+  FillSample(writer, MapGis::kLineFile);
+  ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
+  EXPECT_EQ(NamesIn(memory), std::vector<std::string>{"memory:/lines.WL"});
+  EXPECT_EQ(memory.files["memory:/lines.WL"], disk.Read());
+  EXPECT_EQ(memory.replaces, 1);
+
+  // A refused rename: the table's reason reaches the host (the removal of
+  // the new file does not hide it), the file stays as the first Flush left it.
+  memory.failReplaces = "the host refuses the rename";
+  MapGis::ClearLastError();
+  EXPECT_EQ(writer.Flush(), MapGis::kCannotOpen);
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "the host refuses the rename");
+  EXPECT_EQ(NamesIn(memory), std::vector<std::string>{"memory:/lines.WL"});
+  EXPECT_EQ(memory.files["memory:/lines.WL"], disk.Read());
+  EXPECT_EQ(memory.removes, 1);
+  memory.failReplaces = nullptr;
+  EXPECT_EQ(writer.Flush(), MapGis::kSuccess);
+  writer.Close();
+  EXPECT_EQ(NamesIn(memory), std::vector<std::string>{"memory:/lines.WL"});
+  EXPECT_EQ(memory.files["memory:/lines.WL"], disk.Read());
+
+  // A table that cannot rename files cannot serve the replace: Create says
+  // so before anything is made.
+  MemoryFileAccess plain;
+  plain.files["memory:/lines.WL"] = old;
+  {
+    MapGis::FileAccessScope scope(plain.table());
+    MapGis::ClearLastError();
+    EXPECT_EQ(writer.Create(L"memory:/lines.WL", MapGis::kLineFile), MapGis::kCannotOpen);
+  }
+  EXPECT_STREQ(MapGis::LastErrorMessage(), "cannot replace 'memory:/lines.WL': the file access cannot replace files");
+  EXPECT_EQ(NamesIn(plain), std::vector<std::string>{"memory:/lines.WL"});
+  EXPECT_EQ(plain.opens, 0);
+}
+
 TEST(HostFileAccess, ProcessDefaultServesEveryThreadWithoutATableOfItsOwn) {
   MemoryFileAccess memory;
   const terralith_file_access* before = MapGis::SetDefaultFileAccess(memory.table());
@@ -172,24 +234,32 @@ TEST(SystemFileAccess, RefusalsCarryTheSystemsReason) {
   }
   const int fd = open(refused.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
   if (fd < 0 && errno == EACCES) {
-    cases.push_back({refused, true, "Permission denied"});
+    cases.push_back({refused, true, nullptr});
   } else if (fd >= 0) {
     close(fd);
     unlink(refused.c_str());
   }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    MapGis::ClearLastError();
-    if (c.create) {
-      MapGis::MapGis_Writer writer;
-      EXPECT_EQ(writer.Create(c.path.c_str(), MapGis::kLineFile), MapGis::kCannotOpen);
-    } else {
-      MapGis::MapGis_Reader reader;
-      EXPECT_EQ(reader.Open(c.path.c_str()), MapGis::kCannotOpen);
+    // A create names the target with the system's reason, also when the
+    // atomic replace was refused its new file beside it.
+    for (bool atomic : {false, true}) {
+      if (atomic && !c.create) continue;
+      SCOPED_TRACE(c.path + (atomic ? " (atomic replace)" : ""));
+      MapGis::ClearLastError();
+      const std::string expected = c.create ? "cannot create '" + c.path + "': Permission denied" : c.expected;
+      if (c.create) {
+        MapGis::MapGis_Writer writer;
+        ASSERT_EQ(writer.SetAtomicReplace(atomic), MapGis::kSuccess);
+        EXPECT_EQ(writer.Create(c.path.c_str(), MapGis::kLineFile), MapGis::kCannotOpen);
+      } else {
+        MapGis::MapGis_Reader reader;
+        EXPECT_EQ(reader.Open(c.path.c_str()), MapGis::kCannotOpen);
+      }
+      EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+      EXPECT_NE(std::string(MapGis::LastErrorMessage()).find(expected), std::string::npos)
+          << MapGis::LastErrorMessage();
+      EXPECT_NE(MapGis::LastErrorSystemCode(), 0);
     }
-    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
-    EXPECT_NE(strstr(MapGis::LastErrorMessage(), c.expected), nullptr) << MapGis::LastErrorMessage();
-    EXPECT_NE(MapGis::LastErrorSystemCode(), 0);
   }
   rmdir(locked.c_str());
 

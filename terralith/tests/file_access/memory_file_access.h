@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "terralith/file_access.h"
@@ -36,11 +37,19 @@ class MemoryFileAccess {
   }
   const terralith_file_access* table() const { return &table_; }
   void SetUnbuffered(bool on) { table_.flags = on ? TERRALITH_FILE_ACCESS_UNBUFFERED : 0; }
+  // Offers replace and remove (a table without them cannot serve an atomic
+  // replace).
+  void OfferReplace() {
+    table_.replace = Replace;
+    table_.remove = Remove;
+  }
 
   std::map<std::string, std::vector<uint8_t>> files;
   int opens = 0, reads = 0, writes = 0, closes = 0;
   uint64_t bytesRead = 0;
   const char* failReads = nullptr;  // when set, every read fails with this reason
+  const char* failReplaces = nullptr;  // when set, every replace fails with this reason
+  int replaces = 0, removes = 0;
 
  private:
   struct Open_ {
@@ -52,7 +61,11 @@ class MemoryFileAccess {
   static void* Open(void* context, const char* path, int mode) {
     auto* self = static_cast<MemoryFileAccess*>(context);
     auto it = self->files.find(path);
-    if (mode == TERRALITH_OPEN_CREATE) {
+    if (mode == TERRALITH_OPEN_CREATE_NEW && it != self->files.end()) {
+      MapGis::RecordFileError(("exists in memory: " + std::string(path)).c_str(), 0);
+      return nullptr;
+    }
+    if (mode == TERRALITH_OPEN_CREATE || mode == TERRALITH_OPEN_CREATE_NEW) {
       it = self->files.insert_or_assign(path, std::vector<uint8_t>()).first;
     } else if (it == self->files.end()) {
       MapGis::RecordFileError(("no such file in memory: " + std::string(path)).c_str(), 0);
@@ -88,6 +101,25 @@ class MemoryFileAccess {
   static void Close(void* f) {
     ++Of(f)->owner->closes;
     delete Of(f);
+  }
+
+  static int Replace(void* context, const char* from, const char* to) {
+    auto* self = static_cast<MemoryFileAccess*>(context);
+    ++self->replaces;
+    auto it = self->files.find(from);
+    if (self->failReplaces != nullptr || it == self->files.end()) {
+      MapGis::RecordFileError(self->failReplaces != nullptr ? self->failReplaces : "no such file in memory", 0);
+      return 0;
+    }
+    std::vector<uint8_t> bytes = std::move(it->second);
+    self->files.erase(it);
+    self->files[to] = std::move(bytes);
+    return 1;
+  }
+  static int Remove(void* context, const char* path) {
+    auto* self = static_cast<MemoryFileAccess*>(context);
+    ++self->removes;
+    return self->files.erase(path) == 1 ? 1 : 0;
   }
 
   terralith_file_access table_;

@@ -66,13 +66,8 @@ if(PKG_CONFIG)
   # The .pc file finds its prefix from where it lies.
   get_filename_component(pc_dir ${pc} DIRECTORY)
   set(ENV{PKG_CONFIG_PATH} ${pc_dir})
-  execute_process(COMMAND ${PKG_CONFIG} --variable=prefix terralith OUTPUT_VARIABLE pc_prefix
-                  OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
-  file(REAL_PATH "${pc_prefix}" pc_prefix)
-  file(REAL_PATH "${prefix}" real_prefix)
-  if(NOT rc EQUAL 0 OR NOT pc_prefix STREQUAL real_prefix)
-    message(FATAL_ERROR "pkg-config gives the prefix ${pc_prefix}, not ${real_prefix}")
-  endif()
+  include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CheckPcPrefix.cmake)
+  check_pc_prefix(${PKG_CONFIG} terralith ${prefix})
   execute_process(COMMAND ${PKG_CONFIG} --cflags --libs terralith OUTPUT_VARIABLE pc_flags
                   OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc)
   separate_arguments(pc_flags UNIX_COMMAND "${pc_flags}")

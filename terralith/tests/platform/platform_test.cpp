@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/atomic_replace.h"
 #include "platform/codepage.h"
 #include "platform/fault_injection.h"
 #include "platform/last_error.h"
@@ -338,6 +339,37 @@ TEST(File, ReplaceTakesThePlaceOfTheOldFileAndRemoveSaysWhyItFails) {
   EXPECT_EQ(reader.Access(), MapGis::CurrentFileAccess());
   reader.Close();
   EXPECT_TRUE(tp::RemoveFile(nullptr, target.path()));
+}
+
+// A file that must be new is created where nothing is, and refused, with the
+// system's "file exists", where a file is: its bytes stay.
+TEST(File, CreateNewRefusesAFileThatExistsAndLeavesItAlone) {
+  TempFile existing("create-new-existing.bin"), fresh("create-new-fresh.bin");
+  existing.Write(Counting(10));
+  tp::File file;
+  MapGis::ClearLastError();
+  EXPECT_FALSE(file.CreateNew(existing.path()));
+  EXPECT_TRUE(tp::LastErrorIsFileExists()) << MapGis::LastErrorMessage();
+  EXPECT_NE(strstr(MapGis::LastErrorMessage(), "cannot create '"), nullptr) << MapGis::LastErrorMessage();
+  EXPECT_EQ(existing.Read(), Counting(10).data());
+
+  ASSERT_TRUE(file.CreateNew(fresh.path()));
+  ASSERT_TRUE(file.WriteAt(0, "new", 3));
+  file.Close();
+  EXPECT_EQ(fresh.Read(), (std::vector<uint8_t>{'n', 'e', 'w'}));
+}
+
+// The keeper of the last error puts back what a clean-up's failure recorded over.
+TEST(LastError, AKeptRecordComesBackWholeAfterACleanUpThatFailed) {
+  tp::RecordSystemErrorCode("cannot write 'a'", 28);
+  const std::string message = MapGis::LastErrorMessage();
+  {
+    const tp::KeptLastError kept;
+    tp::RecordError(MapGis::ErrorCategory::kCaller, "cannot remove 'b'");
+  }
+  EXPECT_EQ(MapGis::LastErrorMessage(), message);
+  EXPECT_EQ(MapGis::LastErrorSystemCode(), 28);
+  EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
 }
 
 // A stamp tells a changed file from an unchanged one; Sync reaches the disk.

@@ -36,6 +36,49 @@ TEST(TextConversion, StoredTextToAndFromUtf8AndUtf16) {
   EXPECT_EQ(MapGis::StoredTextAsUtf8(kGbk), kUtf8);
 }
 
+// Stored text goes to UTF-8 in one step; what it gives must be what the way
+// through UTF-16 gives, bad bytes included (one U+FFFD each).
+TEST(TextConversion, StraightToUtf8MatchesTheWayThroughUtf16) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    const char* text;
+    unsigned codePage;
+    std::string utf8;
+  } cases[] = {
+      {"plain ascii", 936, "plain ascii"},
+      {"\xD7\xD6\xB6\xCE\xC3\xFB", 936, kUtf8},
+      {"caf\xE9", 1252, "caf\xC3\xA9"},
+#ifndef _WIN32
+      // Wine's converters lack GB18030's four-byte sequences, and the Win32
+      // ones may give '?' for bad bytes.
+      {"\x81\x30\x81\x30", 54936, "\xC2\x80"},
+      {"a\xFF" "b", 936, "a" + fffd + "b"},          // 0xFF starts no GBK character
+      {"\xD7\xD6\xB6", 936, "\xE5\xAD\x97" + fffd},  // cut after a lead byte
+      {"\xFF\xFF", 936, fffd + fffd},
+      {"ok\xC3", 65001, "ok" + fffd},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(MapGis::StoredTextAsUtf8(c.text, c.codePage), c.utf8);
+    std::u16string utf16 = MapGis::StoredTextAsUtf16(c.text, c.codePage);
+    std::string viaUtf16;
+    for (char16_t u : utf16) {
+      if (u < 0x80) {
+        viaUtf16 += static_cast<char>(u);
+      } else if (u < 0x800) {
+        viaUtf16 += static_cast<char>(0xC0 | (u >> 6));
+        viaUtf16 += static_cast<char>(0x80 | (u & 0x3F));
+      } else {
+        viaUtf16 += static_cast<char>(0xE0 | (u >> 12));
+        viaUtf16 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        viaUtf16 += static_cast<char>(0x80 | (u & 0x3F));
+      }
+    }
+    EXPECT_EQ(viaUtf16, c.utf8);
+  }
+}
+
 TEST(TextConversion, CharactersBeyondTheBasicPlaneBecomeSurrogatePairs) {
   // U+1F600 in UTF-8 and as stored in code page 65001.
   const char smile[] = "\xF0\x9F\x98\x80";

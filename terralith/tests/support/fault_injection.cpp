@@ -101,11 +101,15 @@ void Close(void* file) {
   delete Of(file);
 }
 
-// Replacing and removing files are no transfers: passed on as they are.
 const terralith_file_access* Inner() { return g_inner != nullptr ? g_inner : MapGis::OsFileAccess(); }
 
+// Putting a file in another's place writes the folder: it counts as a write,
+// so that sweeps reach a refused rename. Removing is a clean-up, passed on.
 int Replace(void*, const char* from, const char* to) {
-  return Inner()->replace != nullptr && Inner()->replace(Inner()->context, from, to);
+  if (Injected(FaultKind::kWrite)) return 0;
+  if (Inner()->replace != nullptr) return Inner()->replace(Inner()->context, from, to);
+  RecordError(MapGis::ErrorCategory::kFileSystem, "cannot replace '%s': the file access cannot replace files", to);
+  return 0;
 }
 
 int Remove(void*, const char* path) { return Inner()->remove != nullptr && Inner()->remove(Inner()->context, path); }

@@ -3,6 +3,8 @@
 // go at the next Create, and a reader holding the old file is not disturbed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -240,3 +242,119 @@ TEST(AtomicReplace, AReaderHoldingTheOldFileKeepsReadingIt) {
   EXPECT_TRUE(SameBytes(folder.Read("target.WT"), replacement));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"target.WT"});
 }
+
+#if !defined(_WIN32)
+namespace {
+
+// The names in a folder, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string LinkTarget(const std::string& link) {
+  char buffer[4096];
+  const ssize_t n = readlink(link.c_str(), buffer, sizeof buffer);
+  return n < 0 ? std::string() : std::string(buffer, static_cast<size_t>(n));
+}
+
+}  // namespace
+
+// The link stays a link: the file it leads to is the one replaced, through a
+// new file beside that file, keeping its permissions. A link that leads
+// nowhere is written through, which creates the file it names.
+TEST(AtomicReplace, ASymbolicLinkStaysALinkAndTheFileItLeadsToGetsTheNewContents) {
+  ScratchFolder folder("atomic-link");
+  std::filesystem::create_directory(folder.NarrowPath("real"));
+  const std::string real = folder.NarrowPath("real");
+  const std::vector<uint8_t> old = WriteFile(1, Points(0, 3));
+  folder.Write("real/target.WT", old);
+  chmod((real + "/target.WT").c_str(), 0640);
+  ASSERT_EQ(symlink("real/target.WT", folder.NarrowPath("link.WT").c_str()), 0);
+  ASSERT_EQ(symlink("real/new.WT", folder.NarrowPath("dangling.WT").c_str()), 0);
+  const std::vector<uint8_t> replacement = WriteFile(1, Points(100, 4));
+
+  MapGis_Writer writer;
+  ASSERT_EQ(writer.SetAtomicReplace(true), MapGis::kSuccess);
+  ASSERT_EQ(writer.Create(folder.Path("link.WT").c_str(), 1), MapGis::kSuccess);
+  // The new file lies beside the file the link leads to.
+  const std::vector<std::string> during = NamesIn(real);
+  ASSERT_EQ(during.size(), 2u);
+  EXPECT_EQ(during[0].rfind(".target.WT.tl-", 0), 0u) << during[0];
+  EXPECT_TRUE(SameBytes(folder.Read("real/target.WT"), old));
+  Points(100, 4)(writer);
+  ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
+  writer.Close();
+
+  struct stat st;
+  ASSERT_EQ(lstat(folder.NarrowPath("link.WT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(LinkTarget(folder.NarrowPath("link.WT")), "real/target.WT");
+  EXPECT_TRUE(SameBytes(folder.Read("real/target.WT"), replacement));
+  ASSERT_EQ(stat((real + "/target.WT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(NamesIn(real), std::vector<std::string>{"target.WT"});
+
+  ASSERT_EQ(writer.Create(folder.Path("dangling.WT").c_str(), 1), MapGis::kSuccess);
+  Points(100, 4)(writer);
+  ASSERT_EQ(writer.Flush(), MapGis::kSuccess);
+  writer.Close();
+  ASSERT_EQ(lstat(folder.NarrowPath("dangling.WT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(SameBytes(folder.Read("real/new.WT"), replacement));
+  EXPECT_EQ(NamesIn(real), (std::vector<std::string>{"new.WT", "target.WT"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.WT", "link.WT", "real"}));
+}
+
+// What is no regular file is written into, as without atomic replace: a
+// rename over a device node would put a regular file in its place.
+TEST(AtomicReplace, ADeviceOrAPipeIsWrittenInPlaceAndKeepsItsKind) {
+  ScratchFolder folder("atomic-device");
+  ASSERT_EQ(mkfifo(folder.NarrowPath("pipe.WT").c_str(), 0600), 0);
+  const bool haveFull = access("/dev/full", W_OK) == 0;
+  if (haveFull) {
+    ASSERT_EQ(symlink("/dev/full", folder.NarrowPath("full.WT").c_str()), 0);
+  }
+  const struct {
+    const char* what;
+    std::string path;
+    std::string checked;  // the node whose kind must stay
+    bool (*kind)(mode_t);
+    const char* reason;   // in the message of the failed Flush; null: any
+  } cases[] = {
+      {"the full device", "/dev/full", "/dev/full", [](mode_t m) { return S_ISCHR(m); }, "No space left on device"},
+      {"a link to the full device", folder.NarrowPath("full.WT"), "/dev/full", [](mode_t m) { return S_ISCHR(m); },
+       "No space left on device"},
+      {"a pipe", folder.NarrowPath("pipe.WT"), folder.NarrowPath("pipe.WT"), [](mode_t m) { return S_ISFIFO(m); },
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    if (!haveFull && c.checked == "/dev/full") continue;
+    SCOPED_TRACE(c.what);
+    MapGis_Writer writer;
+    ASSERT_EQ(writer.SetAtomicReplace(true), MapGis::kSuccess);
+    ASSERT_EQ(writer.Create(c.path.c_str(), 1), MapGis::kSuccess);
+    Points(0, 3)(writer);
+    MapGis::ClearLastError();
+    EXPECT_NE(writer.Flush(), MapGis::kSuccess);
+    EXPECT_EQ(MapGis::LastErrorCategory(), MapGis::ErrorCategory::kFileSystem);
+    if (c.reason != nullptr) {
+      EXPECT_NE(std::string(MapGis::LastErrorMessage()).find(c.reason), std::string::npos)
+          << MapGis::LastErrorMessage();
+      EXPECT_NE(std::string(MapGis::LastErrorMessage()).find("'" + c.path + "'"), std::string::npos)
+          << MapGis::LastErrorMessage();
+    }
+    writer.Close();
+    struct stat st;
+    ASSERT_EQ(stat(c.checked.c_str(), &st), 0);
+    EXPECT_TRUE(c.kind(st.st_mode));
+    ASSERT_EQ(lstat(c.path.c_str(), &st), 0);
+    EXPECT_TRUE(c.path == c.checked || S_ISLNK(st.st_mode));
+  }
+  EXPECT_EQ(folder.Names().size(), haveFull ? 2u : 1u);
+  for (const std::string& name : NamesIn("/dev")) EXPECT_EQ(name.find(".full.tl-"), std::string::npos) << name;
+}
+#endif

@@ -1,0 +1,3 @@
+// pch.cpp: the source file of the precompiled header.
+
+#include "pch.h"
