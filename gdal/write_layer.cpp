@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "cpl_string.h"
-#include "cpl_vsi.h"
 #include "last_reason.h"
 #include "terralith/codepage.h"
 #include "terralith/format.h"
@@ -168,14 +167,7 @@ bool WriteLayer::OpenWriter() {
   if (failed_) return false;
   TakeCarried();
   writer_ = std::make_unique<MapGis::MapGis_Writer>();
-  // A file that is there is replaced through a new one beside it, renamed
-  // over it once complete, so that a failed or interrupted write keeps it.
-  // A new file, or a target that is no plain file (a device such as
-  // /dev/full behind a link, which a file must not take the place of), is
-  // written in place.
-  VSIStatBufL stat;
-  existed_ = VSIStatL(path_.c_str(), &stat) == 0;
-  writer_->SetAtomicReplace(existed_ && VSI_ISREG(stat.st_mode));
+  writer_->SetAtomicReplace(true);  // a failed or interrupted write keeps the file that was there
   MapGis::ClearLastError();
   MapGisLong rc;
   {
@@ -640,8 +632,6 @@ bool WriteLayer::Finish() {
     CPLError(CE_Failure, CPLE_FileIO, "%s was not written: %s%s", path_.c_str(), MapGis::ResultText(rc),
              reason.c_str());
     failed_ = true;
-    // What a failed write made of a new file goes; what was there stays.
-    if (!existed_) VSIUnlink(path_.c_str());
     return false;
   }
   records_.clear();

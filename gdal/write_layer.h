@@ -119,7 +119,6 @@ class WriteLayer final : public OGRLayer {
   std::unique_ptr<MapGis::MapGis_Writer> writer_;
   CPLStringList carried_;  // the MAPGIS metadata domain given before the first feature
   bool extensionFollowsKind_ = false;
-  bool existed_ = false;  // something was at the path when the writer started
   bool failed_ = false;
   bool finished_ = false;
   // Each stored record's values, field after field: a 4-byte length, then
