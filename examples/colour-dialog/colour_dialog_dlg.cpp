@@ -157,7 +157,7 @@ LRESULT CColourDialogDlg::OnFillChosen(WPARAM wParam, LPARAM) {
 
 void CColourDialogDlg::ShowPreview(COLORREF crFill) {
   m_previewBrush.DeleteObject();
-  m_previewBrush.CreateSolidBrush(PreviewColour(crFill & 0x00FFFFFF, m_nOpacity));
+  m_previewBrush.CreateSolidBrush(PreviewColour(PanelkitGdiColour(crFill), m_nOpacity));
   if (CWnd* pPreview = GetDlgItem(IDC_PREVIEW)) pPreview->Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include "WizardDialog.h"
 #include "WizardDialogDlg.h"
 #include "SelfCheck.h"
+#include "SettingsUser.h"
 
 #ifndef _AFXDLL
 #error "the framework is a DLL: _AFXDLL is defined"
@@ -19,7 +20,6 @@ namespace
 {
 
 CDialogAnswer* g_pAnswer = nullptr;
-int g_nGeneralPageChecked = 0;	// 1: the page showed the settings and worked the other pages
 
 BOOL CALLBACK CollectDialogs(HWND hWnd, LPARAM lParam)
 {
@@ -52,24 +52,7 @@ CString ProgramPath()
 	return szPath;
 }
 
-// The tree item of the settings dialog's tree with the caption, among the
-// top items and their children.
-HTREEITEM FindPageItem(CTreeCtrl* pTree, LPCTSTR lpszCaption)
-{
-	for (HTREEITEM hTop = pTree->GetRootItem(); hTop != nullptr; hTop = pTree->GetNextSiblingItem(hTop))
-	{
-		if (pTree->GetItemText(hTop).CompareNoCase(lpszCaption) == 0)
-			return hTop;
-		for (HTREEITEM hChild = pTree->GetChildItem(hTop); hChild != nullptr; hChild = pTree->GetNextSiblingItem(hChild))
-			if (pTree->GetItemText(hChild).CompareNoCase(lpszCaption) == 0)
-				return hChild;
-	}
-	return nullptr;
-}
-
 }  // namespace
-
-int CPreviewView_s_nDrawn = 0;
 
 CDialogAnswer::CDialogAnswer(int nButton, std::function<void(HWND)> prepare)
 	: m_nButton(nButton), m_prepare(std::move(prepare)), m_nOpenBefore(0), m_nAnswered(0)
@@ -318,12 +301,25 @@ int CWizardDialogDlg::CheckDialogs()
 	if (m_strMapTitle != _T("Roads of the county") || m_dMapScale != 25000.0)
 		return 101;
 
-	// The settings dialog: its first page fills itself in and works the
-	// other two, then presses OK.
-	SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SETTINGS, BN_CLICKED), 0);
-	if (g_nGeneralPageChecked != 1)
-		return 102 + (g_nGeneralPageChecked < 0 ? -g_nGeneralPageChecked : 0);
-	if (m_settings.strUser != _T("cartographer") || m_settings.bAutosave || m_settings.nGrid != 25)
+	// The settings dialog, with this one as its parent. A user types a new
+	// name into the General page and leaves with Escape: nothing changes
+	// here. Then another goes through every page and clicks OK: the pages'
+	// members, read after DoModal, have what the user left in them.
+	{
+		CSettingsUser user(m_hWnd, CSettingsUser::pressEscape, {_T("surveyor"), _T("nobody")});
+		SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SETTINGS, BN_CLICKED), 0);
+		if (int nStep = user.Finish())
+			return 120 + nStep;
+	}
+	if (m_strUser != _T("surveyor") || !m_bAutosave || m_nGrid != 10 || WindowText(&m_caption) != _T("Map layer"))
+		return 131;
+	{
+		CSettingsUser user(m_hWnd, CSettingsUser::clickOK, {_T("surveyor"), _T("cartographer"), 10, 25, m_crFill});
+		SendMessage(WM_COMMAND, MAKEWPARAM(IDC_SETTINGS, BN_CLICKED), 0);
+		if (int nStep = user.Finish())
+			return 150 + nStep;
+	}
+	if (m_strUser != _T("cartographer") || m_bAutosave || m_nGrid != 25)
 		return 110;
 	if (WindowText(&m_caption) != _T("Settings saved for cartographer."))
 		return 111;
@@ -384,47 +380,6 @@ int CWizardDialogDlg::CheckDialogs()
 		if (abs(rectAbout.CenterPoint().x - rectMain.CenterPoint().x) > 1 || abs(rectAbout.CenterPoint().y - rectMain.CenterPoint().y) > 1)
 			return 118;
 	}
-	return 0;
-}
-
-// The settings dialog's first page, once it is shown: what it shows, then a
-// user's changes on it and on the other two pages, then OK. A negative
-// g_nGeneralPageChecked says which step failed.
-LRESULT CGeneralPage::OnSelfCheck(WPARAM, LPARAM)
-{
-	CWnd* pSettings = GetParent();
-	CTreeCtrl* pTree = static_cast<CTreeCtrl*>(pSettings->GetDlgItem(1010));
-	g_nGeneralPageChecked = -1;
-	if (WindowText(GetDlgItem(IDC_USER)) != _T("surveyor") || IsDlgButtonChecked(IDC_AUTOSAVE) != BST_CHECKED)
-		return 0;
-	SetDlgItemText(IDC_USER, _T("cartographer"));
-	CheckDlgButton(IDC_AUTOSAVE, BST_UNCHECKED);
-
-	g_nGeneralPageChecked = -2;
-	HTREEITEM hDisplay = FindPageItem(pTree, _T("Display"));
-	HTREEITEM hPreview = FindPageItem(pTree, _T("Preview"));
-	if (hDisplay == nullptr || hPreview == nullptr)
-		return 0;
-	pTree->SelectItem(hDisplay);
-	CWnd* pGrid = nullptr;
-	for (CWnd* pChild = pSettings->GetWindow(GW_CHILD); pChild != nullptr && pGrid == nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
-		pGrid = pChild != this ? pChild->GetDlgItem(IDC_GRID) : nullptr;
-	g_nGeneralPageChecked = -3;
-	if (pGrid == nullptr || pGrid->SendMessage(TBM_GETPOS) != 10)
-		return 0;
-	pGrid->SendMessage(TBM_SETPOS, TRUE, 25);
-
-	g_nGeneralPageChecked = -4;
-	const int nDrawnBefore = CPreviewView_s_nDrawn;
-	pTree->SelectItem(hPreview);
-	pSettings->UpdateWindow();
-	for (CWnd* pChild = pSettings->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
-		pChild->UpdateWindow();
-	if (CPreviewView_s_nDrawn == nDrawnBefore)
-		return 0;
-
-	g_nGeneralPageChecked = 1;
-	pSettings->PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
 	return 0;
 }
 

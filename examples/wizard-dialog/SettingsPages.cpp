@@ -17,8 +17,6 @@ IMPLEMENT_DYNCREATE(CGeneralPage, CDialog)
 CGeneralPage::CGeneralPage(CWnd* pParent /*=nullptr*/)
 	: CDialog(IDD_PROPPAGE_GENERAL, pParent)
 	, m_bAutosave(TRUE)
-	, m_pSettings(nullptr)
-	, m_bSelfCheck(FALSE)
 {
 }
 
@@ -29,32 +27,13 @@ CGeneralPage::~CGeneralPage()
 void CGeneralPage::DoDataExchange(CDataExchange* pDX)
 {
 	CDialog::DoDataExchange(pDX);
-	if (!pDX->m_bSaveAndValidate && m_pSettings != nullptr)
-	{
-		m_strUser = m_pSettings->strUser;
-		m_bAutosave = m_pSettings->bAutosave;
-	}
 	DDX_Text(pDX, IDC_USER, m_strUser);
 	DDV_MaxChars(pDX, m_strUser, 32);
 	DDX_Check(pDX, IDC_AUTOSAVE, m_bAutosave);
-	if (pDX->m_bSaveAndValidate && m_pSettings != nullptr)
-	{
-		m_pSettings->strUser = m_strUser;
-		m_pSettings->bAutosave = m_bAutosave;
-	}
 }
 
 BEGIN_MESSAGE_MAP(CGeneralPage, CDialog)
-	ON_MESSAGE(WM_APP, &CGeneralPage::OnSelfCheck)
 END_MESSAGE_MAP()
-
-BOOL CGeneralPage::OnInitDialog()
-{
-	CDialog::OnInitDialog();
-	if (m_bSelfCheck)
-		PostMessage(WM_APP);
-	return TRUE;
-}
 
 
 // CDisplayPage
@@ -64,7 +43,6 @@ IMPLEMENT_DYNCREATE(CDisplayPage, CDialog)
 CDisplayPage::CDisplayPage(CWnd* pParent /*=nullptr*/)
 	: CDialog(IDD_PROPPAGE_DISPLAY, pParent)
 	, m_nGrid(10)
-	, m_pSettings(nullptr)
 {
 }
 
@@ -75,12 +53,8 @@ CDisplayPage::~CDisplayPage()
 void CDisplayPage::DoDataExchange(CDataExchange* pDX)
 {
 	CDialog::DoDataExchange(pDX);
-	if (!pDX->m_bSaveAndValidate && m_pSettings != nullptr)
-		m_nGrid = m_pSettings->nGrid;
 	DDX_Control(pDX, IDC_GRID, m_gridSlider);
 	DDX_Slider(pDX, IDC_GRID, m_nGrid);
-	if (pDX->m_bSaveAndValidate && m_pSettings != nullptr)
-		m_pSettings->nGrid = m_nGrid;
 }
 
 BEGIN_MESSAGE_MAP(CDisplayPage, CDialog)
@@ -107,13 +81,13 @@ CPreviewView::CPreviewView()
 
 void CPreviewView::OnDraw(CDC* pDC)
 {
-	++CPreviewView_s_nDrawn;
 	CRect rect;
 	GetClientRect(&rect);
 	pDC->FillSolidRect(&rect, ::GetSysColor(COLOR_WINDOW));
 	rect.DeflateRect(20, 20);
-	// Picker colours carry a flag in their top byte, which GDI must not see.
-	pDC->FillSolidRect(&rect, m_crPreview & 0x00FFFFFF);
+	// The picker's colour keeps Panelkit's flag in its top byte, which GDI
+	// would read as palette flags.
+	pDC->FillSolidRect(&rect, PanelkitGdiColour(m_crPreview));
 	pDC->SetBkMode(TRANSPARENT);
 	pDC->DrawText(_T("Preview"), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

@@ -1,15 +1,5 @@
 #pragma once
 
-// The application's settings, which the pages of the settings dialog show
-// and change.
-struct CAppSettings
-{
-	CString strUser;
-	BOOL bAutosave = TRUE;
-	int nGrid = 10;
-	COLORREF crPreview = RGB(46, 139, 87);
-};
-
 
 // CGeneralPage: the first dialog page of the settings dialog
 
@@ -28,15 +18,8 @@ public:
 	CString m_strUser;
 	BOOL m_bAutosave;
 
-	// Where the page's data goes when the settings dialog takes it (OK);
-	// the settings dialog deletes its pages itself.
-	CAppSettings* m_pSettings;
-	BOOL m_bSelfCheck;
-
 protected:
 	virtual void DoDataExchange(CDataExchange* pDX);    // DDX/DDV support
-	virtual BOOL OnInitDialog();
-	afx_msg LRESULT OnSelfCheck(WPARAM wParam, LPARAM lParam);
 
 	DECLARE_MESSAGE_MAP()
 };
@@ -56,7 +39,6 @@ public:
 	enum { IDD = IDD_PROPPAGE_DISPLAY };
 #endif
 	int m_nGrid;
-	CAppSettings* m_pSettings;
 
 protected:
 	virtual void DoDataExchange(CDataExchange* pDX);
@@ -80,6 +62,3 @@ public:
 
 	COLORREF m_crPreview;
 };
-
-// Times a preview was drawn, for the unattended run.
-extern int CPreviewView_s_nDrawn;

@@ -79,12 +79,14 @@ CWizardDialogDlg::CWizardDialogDlg(CWnd* pParent /*=nullptr*/)
 	, m_strStyle(_T("Dashed"))
 	, m_nOpacity(80)
 	, m_nWidth(2)
+	, m_strUser(_T("surveyor"))
+	, m_bAutosave(TRUE)
+	, m_nGrid(10)
 	, m_dMapScale(50000.0)
 	, m_nHelpRequests(0)
 	, m_nCheckFailure(0)
 {
 	m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
-	m_settings.strUser = _T("surveyor");
 }
 
 void CWizardDialogDlg::DoDataExchange(CDataExchange* pDX)
@@ -289,24 +291,28 @@ void CWizardDialogDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar
 
 void CWizardDialogDlg::OnBnClickedSettings()
 {
-	// A modal settings dialog without a parent: OK and Cancel end it.
-	CSettingsDialog dlg;
+	CSettingsDialog dlg(this);
 	CGeneralPage* pGeneral = static_cast<CGeneralPage*>(
 		dlg.AddPage(RUNTIME_CLASS(CGeneralPage), _T("General"), IDD_PROPPAGE_GENERAL));
 	CDisplayPage* pDisplay = static_cast<CDisplayPage*>(
 		dlg.AddPage(RUNTIME_CLASS(CDisplayPage), _T("Display"), IDD_PROPPAGE_DISPLAY, pGeneral));
 	CPreviewView* pPreview = static_cast<CPreviewView*>(
 		dlg.AddPage(RUNTIME_CLASS(CPreviewView), _T("Preview"), 0, _T("general")));
-	pGeneral->m_pSettings = &m_settings;
-	pGeneral->m_bSelfCheck = theApp.m_bSelfCheck;
-	pDisplay->m_pSettings = &m_settings;
+	pGeneral->m_strUser = m_strUser;
+	pGeneral->m_bAutosave = m_bAutosave;
+	pDisplay->m_nGrid = m_nGrid;
 	pPreview->m_crPreview = m_fillPicker.GetColour();
 	dlg.SetTitle(_T("Settings"));
 	dlg.SetLogoText(_T("WizardDialog"));
+	// The dialog pages live as long as dlg does: their members hold what
+	// the user left in them.
 	if (dlg.DoModal() == IDOK)
 	{
+		m_strUser = pGeneral->m_strUser;
+		m_bAutosave = pGeneral->m_bAutosave;
+		m_nGrid = pDisplay->m_nGrid;
 		CString strSaved;
-		AfxFormatString1(strSaved, IDS_SAVED, m_settings.strUser);
+		AfxFormatString1(strSaved, IDS_SAVED, m_strUser);
 		m_caption.SetWindowText(strSaved);
 	}
 }

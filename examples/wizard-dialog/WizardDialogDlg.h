@@ -30,7 +30,9 @@ public:
 	int m_nWidth;
 	CString m_strFile;
 	CString m_strFolder;
-	CAppSettings m_settings;
+	CString m_strUser;	// what the settings dialog shows and changes
+	BOOL m_bAutosave;
+	int m_nGrid;
 	CString m_strMapTitle;
 	double m_dMapScale;
 

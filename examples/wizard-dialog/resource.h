@@ -10,11 +10,11 @@
 #define IDS_SAVED                       104
 #define IDP_CHECK_DONE                  105
 #define IDR_MAINFRAME                   128
-#define IDD_PROPERTIES                  130
-#define IDD_PROPPAGE_GENERAL            131
-#define IDD_PROPPAGE_DISPLAY            132
-#define IDB_REFRESH                     133
-#define IDR_ANIMATION                   134
+#define IDD_PROPPAGE_GENERAL            129
+#define IDD_PROPPAGE_DISPLAY            130
+#define IDD_PROPERTIES                  131
+#define IDB_REFRESH                     132
+#define IDR_ANIMATION                   133
 #define IDC_CAPTION                     1000
 #define IDC_NAME                        1001
 #define IDC_FILL                        1002
@@ -50,7 +50,7 @@
 //
 #ifdef APSTUDIO_INVOKED
 #ifndef APSTUDIO_READONLY_SYMBOLS
-#define _APS_NEXT_RESOURCE_VALUE        135
+#define _APS_NEXT_RESOURCE_VALUE        134
 #define _APS_NEXT_COMMAND_VALUE         32771
 #define _APS_NEXT_CONTROL_VALUE         1030
 #define _APS_NEXT_SYMED_VALUE           101
