@@ -55,20 +55,29 @@ void ClickAtScreen(HWND window, POINT screenPoint) {
 
 void UserClick(HWND window, POINT point) {
   const POINT screen = ToScreen(window, point);
-  // Absolute positions run from 0 to 65535 across the primary screen.
+  // Absolute positions run from 0 to 65535 across the primary screen; the
+  // system takes pixel x * 65536 / width, rounded down, so round up.
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   INPUT inputs[3] = {};
   for (INPUT& input : inputs) {
     input.type = INPUT_MOUSE;
-    input.mi.dx = static_cast<LONG>((screen.x * 65536 + width / 2) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536 + height / 2) / height);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536 + height - 1) / height);
     input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
   }
   inputs[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
   inputs[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
   inputs[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, inputs, sizeof(INPUT));
+  // The pointer goes there first, and the button waits until the system has
+  // it there: a press sent with the move into a window that has just opened
+  // can land where the pointer was before.
+  SendInput(1, &inputs[0], sizeof(INPUT));
+  PumpUntil([screen] {
+    POINT now;
+    return GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+  }, 1000);
+  SendInput(2, &inputs[1], sizeof(INPUT));
   // The input reaches the queue of the window's thread, this one, on its way.
   PumpUntil([] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0; }, 1000);
   PumpMessages();
