@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "allocator_settings.h"
 #include "conversion.h"
 #include "gdal_session.h"
 #include "cpl_string.h"
@@ -287,6 +288,7 @@ int RunConvert(const ConvertRequest& r) {
             "terralith: warning: SQLite had started before its memory statistics could be turned off; "
             "GeoPackage and SQLite files written at once wait on each other\n");
   }
+  KeepFreedMemoryForReuse();
   Totals totals = RunAll(plan, std::max(1, r.jobs), r.quiet, r.destination);
   const int n = static_cast<int>(plan.conversions.size());
   std::string losses;
