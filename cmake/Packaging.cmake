@@ -68,6 +68,14 @@ else()
   set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION science)
   set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${terralith_runtime} (= ${exact_version})")
   set(CPACK_COMPONENT_TOOLS_DESCRIPTION "Command-line tools for MapGIS vector and project files\nterralith info and terralith convert (MapGIS to and from the formats GDAL\nwrites), mapgis-dump (every feature and attribute of a file) and mapgis-copy\n(a file through reader and writer).")
+
+  # Every Debian package carries its licence as /usr/share/doc/<package>/copyright.
+  foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+    string(TOUPPER ${component} upper)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME}
+      RENAME copyright COMPONENT ${component})
+  endforeach()
 endif()
 
 include(CPack)

@@ -42,6 +42,9 @@ holds terralith-tools "usr/bin/terralith"
 holds terralith-tools "usr/bin/mapgis-dump"
 holds terralith-tools "usr/bin/mapgis-copy"
 holds terralith-tools "usr/share/man/man1/terralith.1"
+for p in libterralith0 libterralith-dev gdal-plugin-mapgis terralith-tools; do
+  holds "$p" "usr/share/doc/$p/copyright"
+done
 needs libterralith0 "libstdc++6"
 needs libterralith-dev "libterralith0 (= "
 needs gdal-plugin-mapgis "libterralith0 (= "
