@@ -215,6 +215,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
     for (int i = GDALDatasetGetLayerCount(*into) - 1; i >= layersBefore; --i) GDALDatasetDeleteLayer(*into, i);
   }
   if (outcome.ok && staging != nullptr && !staging->Publish(&outcome.reason)) outcome.ok = false;
+  if (!outcome.ok && staging != nullptr) outcome.reason = staging->InDestinationTerms(outcome.reason);
   CPLPopErrorHandler();
   meter->Done(slot);
   return outcome;

@@ -166,6 +166,9 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
           o.reason = reason;
         }
       }
+      for (Outcome& o : outcomes) {
+        if (!o.ok) o.reason = staging.InDestinationTerms(o.reason);
+      }
     }
   } else {
     std::atomic<int> next{0};

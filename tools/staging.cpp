@@ -9,7 +9,8 @@ namespace terralith_cli {
 
 namespace fs = std::filesystem;
 
-Staging::Staging(const std::string& destination) : target_(destination), path_(destination) {
+Staging::Staging(const std::string& destination)
+    : destination_(destination), target_(destination), path_(destination) {
   std::error_code error;
   existed_ = fs::exists(fs::symlink_status(destination, error));
   if (fs::is_symlink(fs::symlink_status(destination, error))) {
@@ -24,6 +25,24 @@ Staging::Staging(const std::string& destination) : target_(destination), path_(d
   if (error || mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;
   path_ = (fs::path(folder_) / target.filename()).string();
+}
+
+namespace {
+
+void ReplaceAll(std::string* text, const std::string& what, const std::string& with) {
+  for (size_t at = text->find(what); at != std::string::npos; at = text->find(what, at + with.size()))
+    text->replace(at, what.size(), with);
+}
+
+}  // namespace
+
+std::string Staging::InDestinationTerms(std::string message) const {
+  if (folder_.empty()) return message;
+  ReplaceAll(&message, path_, destination_);
+  // Files of the writer's own beside the staged one: named in the folder
+  // the destination lies in.
+  ReplaceAll(&message, folder_ + "/", (fs::path(destination_).parent_path() / "").string());
+  return message;
 }
 
 Staging::~Staging() {

@@ -27,8 +27,12 @@ class Staging {
   const std::string& path() const { return path_; }
   // Moves what was written into place, replacing files of the same names.
   bool Publish(std::string* reason);
+  // A message about what was written, naming the destination instead of the
+  // hidden folder the user never sees.
+  std::string InDestinationTerms(std::string message) const;
 
  private:
+  std::string destination_;  // as the user gave it
   std::string target_;  // the destination, links followed
   std::string folder_;  // the hidden folder; empty when writing in place
   std::string path_;
