@@ -1,4 +1,5 @@
-// The writer behind a C handle: each function checks the handle first.
+// The writer behind a C handle: each function checks the handle first, and
+// then any geometry the writer is to read (it must be the library's).
 #include <new>
 
 #include "c_api/c_api_support.h"
@@ -7,6 +8,7 @@
 
 using terralith::c_api::Cpp;
 using terralith::c_api::HandleKind;
+using terralith::c_api::IsLiveGeometry;
 using terralith::c_api::kBadHandle;
 using terralith::c_api::Writable;
 
@@ -34,11 +36,6 @@ int32_t Create(const Path* path, int kind, bool atomic, terralith_writer** out) 
 MapGis::MapGis_Writer* Writer(const terralith_writer* handle, const char* function) {
   WriterObject* object = terralith::c_api::ObjectOf<WriterObject>(handle, HandleKind::kWriter, function);
   return object != nullptr ? &object->writer : nullptr;
-}
-
-// A geometry that the writer reads: it must be the library's.
-bool LiveGeometry(const terralith_geometry* g, const char* function) {
-  return terralith::c_api::IsLiveGeometry(g, function);
 }
 
 }  // namespace
@@ -84,21 +81,21 @@ int32_t terralith_writer_add_point(terralith_writer* w, const terralith_pnt_info
 int32_t terralith_writer_add_arc(terralith_writer* w, const terralith_line_info* record,
                                  const terralith_geometry* geometry, int part) {
   MapGis::MapGis_Writer* writer = Writer(w, __func__);
-  if (writer == nullptr || !LiveGeometry(geometry, __func__)) return kBadHandle;
+  if (writer == nullptr || !IsLiveGeometry(geometry, __func__)) return kBadHandle;
   if (record == nullptr) return MapGis::kOutOfRange;
   return writer->AddArcInfo(*Cpp(record), Writable(geometry), part);
 }
 int32_t terralith_writer_add_poly_arc(terralith_writer* w, const terralith_line_info* record,
                                       const terralith_geometry* geometry, int part) {
   MapGis::MapGis_Writer* writer = Writer(w, __func__);
-  if (writer == nullptr || !LiveGeometry(geometry, __func__)) return kBadHandle;
+  if (writer == nullptr || !IsLiveGeometry(geometry, __func__)) return kBadHandle;
   if (record == nullptr) return MapGis::kOutOfRange;
   return writer->AddPolyArcInfo(*Cpp(record), Writable(geometry), part);
 }
 int32_t terralith_writer_add_polygon(terralith_writer* w, const terralith_reg_info* record,
                                      const terralith_geometry* geometry) {
   MapGis::MapGis_Writer* writer = Writer(w, __func__);
-  if (writer == nullptr || !LiveGeometry(geometry, __func__)) return kBadHandle;
+  if (writer == nullptr || !IsLiveGeometry(geometry, __func__)) return kBadHandle;
   if (record == nullptr) return MapGis::kOutOfRange;
   return writer->AddPolygonInfo(*Cpp(record), Writable(geometry));
 }

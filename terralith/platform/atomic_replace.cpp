@@ -55,14 +55,15 @@ bool SamePrefix(const std::wstring& name, const std::wstring& prefix) {
 
 std::atomic<unsigned> g_nextNumber{0};
 
+// The name of the n-th replacement file of target made by process pid.
+std::wstring ReplacementName(const std::wstring& targetName, unsigned long pid, unsigned n) {
+  return L"." + targetName + kMark + std::to_wstring(pid) + L"-" + std::to_wstring(n);
+}
+
 }  // namespace
 
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, NameStart(path)); }
 std::wstring NameOf(const std::wstring& path) { return path.substr(NameStart(path)); }
-
-std::wstring ReplacementName(const std::wstring& targetName, unsigned long pid, unsigned n) {
-  return L"." + targetName + kMark + std::to_wstring(pid) + L"-" + std::to_wstring(n);
-}
 
 bool IsReplacementName(const std::wstring& name, const std::wstring& targetName, unsigned long* pid) {
   const std::wstring prefix = L"." + targetName + kMark;

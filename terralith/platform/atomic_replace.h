@@ -57,10 +57,8 @@ bool LastErrorIsFileExists();
  * and the name part. */
 std::wstring FolderOf(const std::wstring& path);
 std::wstring NameOf(const std::wstring& path);
-/* The name of the n-th replacement file of target made by process pid. */
-std::wstring ReplacementName(const std::wstring& targetName, unsigned long pid, unsigned n);
-/* True when name is one of ReplacementName(targetName, ...); *pid gets its
- * process. */
+/* True when name is that of a replacement file of targetName (the pattern
+ * above) made by any process; *pid gets its process. */
 bool IsReplacementName(const std::wstring& name, const std::wstring& targetName, unsigned long* pid);
 /* "<what> '<path>'" in UTF-8, for messages. */
 std::string DescribePath(const char* what, const std::wstring& path);

@@ -25,13 +25,15 @@ struct OsFile {
 
 OsFile* Of(void* file) { return static_cast<OsFile*>(file); }
 
-// "<verb> '<path>'" followed by the system's reason for errno.
-void RecordRefusal(const char* verb, const std::string& path) {
-  const int code = errno;
+// "<verb> '<path>'" followed by the system's reason for code.
+void RecordRefusal(const char* verb, const std::string& path, int code) {
   char what[600];
   snprintf(what, sizeof what, "%s '%s'", verb, path.c_str());
   RecordSystemErrorCode(what, code);
 }
+
+// The same for errno.
+void RecordRefusal(const char* verb, const std::string& path) { RecordRefusal(verb, path, errno); }
 
 void* Open(void*, const char* path, int mode) {
   const int flags = mode == TERRALITH_OPEN_READ         ? O_RDONLY
@@ -55,7 +57,7 @@ void* Open(void*, const char* path, int mode) {
     return nullptr;
   }
   if (S_ISDIR(st.st_mode)) {
-    RecordSystemErrorCode((std::string(verb) + " '" + path + "'").c_str(), EISDIR);
+    RecordRefusal(verb, path, EISDIR);
     ::close(fd);
     return nullptr;
   }
