@@ -198,8 +198,7 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
   for (int i = 0; i < n; ++i) {
     totals.emptied += outcomes[i].emptied;
     if (outcomes[i].ok) {
-      if (outcomes[i].written >= 0 && outcomes[i].written < outcomes[i].read)
-        totals.lost += outcomes[i].read - outcomes[i].written;
+      totals.lost += FeaturesLost(outcomes[i]);
       continue;
     }
     ++totals.failed;
