@@ -19,9 +19,14 @@
 namespace mapgis_ogr {
 namespace {
 
+// What the first bytes of a file say it is.
+MapGis::FileIdentity IdentityOfHead(const GByte* head, int length) {
+  return MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
 // The kind of a file whose head carries a matching signature, or -1.
 int KindOfHead(const GByte* head, int length) {
-  const MapGis::FileIdentity identity = MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0);
+  const MapGis::FileIdentity identity = IdentityOfHead(head, length);
   return identity.sort == MapGis::FileSort::kVector ? identity.kind : -1;
 }
 
@@ -50,10 +55,6 @@ bool SectionsPastEnd(const char* path) {
   }
   VSIFCloseL(f);
   return past;
-}
-
-bool IsProjectHead(const GByte* head, int length) {
-  return MapGis::Identify(head, length > 0 ? static_cast<size_t>(length) : 0).sort == MapGis::FileSort::kProject;
 }
 
 WriteKind KindOfExtension(const char* path) {
@@ -103,7 +104,8 @@ bool HeldLimitOption(char** options, GIntBig* bytes) {
 int Dataset::Identify(GDALOpenInfo* info) {
   // Any of GDAL's file systems: the readers reach them through its virtual file functions.
   if (info->fpL == nullptr) return FALSE;
-  return KindOfHead(info->pabyHeader, info->nHeaderBytes) >= 0 || IsProjectHead(info->pabyHeader, info->nHeaderBytes);
+  const MapGis::FileSort sort = IdentityOfHead(info->pabyHeader, info->nHeaderBytes).sort;
+  return sort == MapGis::FileSort::kVector || sort == MapGis::FileSort::kProject;
 }
 
 GDALDataset* Dataset::Open(GDALOpenInfo* info) {
@@ -129,10 +131,11 @@ GDALDataset* Dataset::Open(GDALOpenInfo* info) {
 
   if (!HeldLimitOption(info->papszOpenOptions, &settings.heldLimit)) return nullptr;
 
-  const bool project = IsProjectHead(info->pabyHeader, info->nHeaderBytes);
+  const MapGis::FileIdentity identity = IdentityOfHead(info->pabyHeader, info->nHeaderBytes);
+  const bool project = identity.sort == MapGis::FileSort::kProject;
   const bool ok = project ? dataset->AddProject(info->pszFilename, settings)
-                          : dataset->AddFile(info->pszFilename, KindOfHead(info->pabyHeader, info->nHeaderBytes),
-                                             CPLGetBasename(info->pszFilename), settings);
+                          : dataset->AddFile(info->pszFilename, identity.kind, CPLGetBasename(info->pszFilename),
+                                             settings);
   if (!ok) return nullptr;
   // Opening for update is declined quietly, as read-only drivers do: the
   // dataset opens, and only replacing a single file's layer is offered

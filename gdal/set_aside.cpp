@@ -21,13 +21,12 @@ struct Entry {
 };
 
 // Every thread's files set aside; removed at exit when still there.
-class SetAsideFiles {
- public:
+struct SetAsideFiles {
   ~SetAsideFiles() {
-    for (const Entry& e : entries_) VSIUnlink(e.aside.c_str());
+    for (const Entry& e : entries) VSIUnlink(e.aside.c_str());
   }
   std::mutex mutex;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries;
   unsigned counter = 0;
 };
 
@@ -50,21 +49,21 @@ bool SetAside(const std::string& path) {
     CPLError(CE_Failure, CPLE_FileIO, "%s cannot be deleted: %s", path.c_str(), VSIStrerror(errno));
     return false;
   }
-  files.entries_.push_back({path, aside, std::this_thread::get_id()});
+  files.entries.push_back({path, aside, std::this_thread::get_id()});
   return true;
 }
 
 void TakeBack(const std::string& path) {
   SetAsideFiles& files = Files();
   std::lock_guard<std::mutex> lock(files.mutex);
-  for (auto it = files.entries_.begin(); it != files.entries_.end(); ++it) {
+  for (auto it = files.entries.begin(); it != files.entries.end(); ++it) {
     if (it->path != path || it->thread != std::this_thread::get_id()) continue;
     VSIStatBufL stat;
     // Something made anew in its place meanwhile wins.
     if (VSIStatL(path.c_str(), &stat) == 0 || VSIRename(it->aside.c_str(), path.c_str()) != 0) {
       VSIUnlink(it->aside.c_str());
     }
-    files.entries_.erase(it);
+    files.entries.erase(it);
     return;
   }
 }
@@ -72,10 +71,10 @@ void TakeBack(const std::string& path) {
 void RemoveSetAside() {
   SetAsideFiles& files = Files();
   std::lock_guard<std::mutex> lock(files.mutex);
-  for (auto it = files.entries_.begin(); it != files.entries_.end();) {
+  for (auto it = files.entries.begin(); it != files.entries.end();) {
     if (it->thread == std::this_thread::get_id()) {
       VSIUnlink(it->aside.c_str());
-      it = files.entries_.erase(it);
+      it = files.entries.erase(it);
     } else {
       ++it;
     }

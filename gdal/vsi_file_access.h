@@ -7,7 +7,6 @@
 // as plain paths. The driver installs it for the calling thread around each
 // open and create (MapGis::FileAccessScope); the files keep it until closed.
 
-#include "last_reason.h"
 #include "terralith/file_access.h"
 
 namespace mapgis_ogr {

@@ -199,7 +199,7 @@ Outcome Convert(const Conversion& c, ProgressMeter* meter, int slot, GDALDataset
   } else if (outcome.written == -2) {
     outcome.ok = false;
     outcome.reason = "what was written is incomplete: reading it back gives \"" + unreadable + "\"";
-  } else if (outcome.written >= 0 && outcome.written < outcome.read) {
+  } else if (FeaturesLost(outcome) > 0) {
     std::string lost = std::to_string(outcome.written) + " of " + std::to_string(outcome.read) +
                        " features written";
     if (c.lenient) {

@@ -41,6 +41,12 @@ struct Outcome {
   std::vector<std::string> typesMapped;
 };
 
+// The features read that the destination, read back, lacks; 0 when it
+// holds them all or cannot be read back.
+inline long long FeaturesLost(const Outcome& outcome) {
+  return outcome.written >= 0 && outcome.written < outcome.read ? outcome.read - outcome.written : 0;
+}
+
 // The field types a GDAL vector driver lacks among those a source can have,
 // from the types it declares it creates; none when it declares none or lacks
 // strings too.

@@ -132,44 +132,45 @@ struct Totals {
   long long lost = 0;     // features read but not written, in conversions accepted as lenient
 };
 
+// One layer after another into one dataset, made beside the destination
+// and put in its place once complete; until one of them has made it, each
+// next layer tries to make it again.
+void ConvertIntoOneDataset(Plan& plan, ProgressMeter* meter, const std::string& destination,
+                           std::vector<Outcome>* outcomes) {
+  Staging staging(destination);
+  GDALDatasetH dataset = nullptr;
+  for (size_t i = 0; i < plan.conversions.size(); ++i) {
+    plan.conversions[i].destination = staging.path();
+    (*outcomes)[i] = Convert(plan.conversions[i], meter, static_cast<int>(i), &dataset, true);
+  }
+  bool any = false;
+  for (const Outcome& o : *outcomes) any = any || o.ok;
+  std::string reason;
+  if (dataset != nullptr) {
+    CPLErrorReset();
+    GDALClose(dataset);
+    if (CPLGetLastErrorType() == CE_Failure) {
+      any = false;
+      reason = std::string("the dataset was not completed: ") + CPLGetLastErrorMsg();
+    }
+  }
+  if (any && !staging.Publish(&reason)) any = false;
+  for (Outcome& o : *outcomes) {
+    if (!any && !reason.empty()) {
+      o.ok = false;
+      o.reason = reason;
+    }
+    if (!o.ok) o.reason = staging.InDestinationTerms(o.reason);
+  }
+}
+
 // Runs the conversions on up to `jobs` threads.
 Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) {
   const int n = static_cast<int>(plan.conversions.size());
   ProgressMeter meter(n, quiet);
   std::vector<Outcome> outcomes(static_cast<size_t>(n));
   if (plan.intoOneDataset) {
-    // One layer after another into one dataset, made beside the destination
-    // and put in its place once complete; until one of them has made it,
-    // each next layer tries to make it again.
-    Staging staging(destination);
-    std::string reason;
-    {
-      GDALDatasetH dataset = nullptr;
-      for (int i = 0; i < n; ++i) {
-        plan.conversions[i].destination = staging.path();
-        outcomes[i] = Convert(plan.conversions[i], &meter, i, &dataset, true);
-      }
-      bool any = false;
-      for (const Outcome& o : outcomes) any = any || o.ok;
-      if (dataset != nullptr) {
-        CPLErrorReset();
-        GDALClose(dataset);
-        if (CPLGetLastErrorType() == CE_Failure) {
-          any = false;
-          reason = std::string("the dataset was not completed: ") + CPLGetLastErrorMsg();
-        }
-      }
-      if (any && !staging.Publish(&reason)) any = false;
-      if (!any && !reason.empty()) {
-        for (Outcome& o : outcomes) {
-          o.ok = false;
-          o.reason = reason;
-        }
-      }
-      for (Outcome& o : outcomes) {
-        if (!o.ok) o.reason = staging.InDestinationTerms(o.reason);
-      }
-    }
+    ConvertIntoOneDataset(plan, &meter, destination, &outcomes);
   } else {
     std::atomic<int> next{0};
     auto work = [&]() {
@@ -199,8 +200,7 @@ Totals RunAll(Plan& plan, int jobs, bool quiet, const std::string& destination) 
   for (int i = 0; i < n; ++i) {
     totals.emptied += outcomes[i].emptied;
     if (outcomes[i].ok) {
-      if (outcomes[i].written >= 0 && outcomes[i].written < outcomes[i].read)
-        totals.lost += outcomes[i].read - outcomes[i].written;
+      totals.lost += FeaturesLost(outcomes[i]);
       continue;
     }
     ++totals.failed;

@@ -86,11 +86,15 @@ void PrintCrs(const mapgis_ogr::MapCrs& crs, const double* extent, bool stored) 
   CPLFree(wkt);
 }
 
-// The block's system read with the ellipsoid codes the configuration adds.
-mapgis_ogr::MapCrs CrsOf(const MapGis::MAP_PARAstruct& block) {
+// The block's projection code and scale, then the system it names (read
+// with the ellipsoid codes the configuration adds) with the extent.
+void PrintProjection(int code, const MapGis::MAP_PARAstruct& block, const double* extent, bool stored) {
+  printf("  projection: code %d, scale %.10g\n", code, block.scaleFactor);
   mapgis_ogr::ExtraEllipsoids extra;
   mapgis_ogr::EllipsoidCodesOption(nullptr, &extra);
-  return mapgis_ogr::ReadCrs(block, extra);
+  mapgis_ogr::MapCrs crs = mapgis_ogr::ReadCrs(block, extra);
+  PrintCrs(crs, extent, stored);
+  if (crs.srs != nullptr) crs.srs->Release();
 }
 
 void PrintFields(MapGis::MapGis_FastReader& reader, int tableKind, const char* title,
@@ -135,10 +139,7 @@ bool PrintVectorFile(const std::string& path, const Encoding& encoding, bool sto
   reader.GetExtentInfo(&extent[0], &extent[1], &extent[2], &extent[3]);
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(reader.GetProjectionInfo(&projection));
-  printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
-  mapgis_ogr::MapCrs crs = CrsOf(projection);
-  PrintCrs(crs, kind != MapGis::kTableFile ? extent : nullptr, stored);
-  if (crs.srs != nullptr) crs.srs->Release();
+  PrintProjection(code, projection, kind != MapGis::kTableFile ? extent : nullptr, stored);
   printf("  control points: %d\n", reader.GetTicCount());
   switch (kind) {
     case MapGis::kPolygonFile: PrintFields(reader, 2, "table", encoding); break;
@@ -167,10 +168,7 @@ bool PrintProject(const std::string& path, const Encoding& encoding, bool stored
   project.GetExtentInfo(&extent[0], &extent[1], &extent[2], &extent[3]);
   MapGis::MAP_PARAstruct projection;
   int code = static_cast<unsigned char>(project.GetProjection(&projection));
-  printf("  projection: code %d, scale %.10g\n", code, projection.scaleFactor);
-  mapgis_ogr::MapCrs crs = CrsOf(projection);
-  PrintCrs(crs, extent, stored);
-  if (crs.srs != nullptr) crs.srs->Release();
+  PrintProjection(code, projection, extent, stored);
   bool complete = true;
   const std::string folder = std::filesystem::path(path).parent_path().string();
   for (int i = 0; i < items; ++i) {
