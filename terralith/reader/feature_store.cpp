@@ -43,23 +43,6 @@ void FeatureStore::ReleaseRecordArrays() {
   polygons_.Clear();
 }
 
-MapGisLong FeatureStore::LoadOwnRecords(uint16_t kind) {
-  const MapGis::MAPGIS_Element& counts = file_.counts();
-  switch (kind) {
-    case MapGis::kPointFile:
-      return points_.Load(file_, kRecordSection, 0, counts.featureRecords, "point records");
-    case MapGis::kLineFile:
-      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "line records");
-    case MapGis::kPolygonFile: {
-      MapGisLong loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
-      if (loaded != MapGis::kSuccess) return loaded;
-      return polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords, "polygon records");
-    }
-    default:
-      return MapGis::kNoTable;
-  }
-}
-
 MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {
   // Network files have no notes: the points of a network are built from nodes.
   if (!IsKind(MapGis::kPointFile) || !IsFeature(i, file_.counts().featureRecords)) return MapGis::kOutOfRange;

@@ -4,8 +4,8 @@
 /* The part of the reader engine (reader_engine.h) that the feature reads go
  * through: the open file, its record arrays, control points and note texts,
  * and the reads that go through them whatever else the engine holds. The
- * engine says which record arrays its files have beyond those of point, line
- * and polygon files (LoadRecordArrays) and which kind the file reads as
+ * engine says how the record arrays of each kind load (LoadRecordArrays)
+ * and which kind the file reads as
  * (FeatureKind: a polygon file can be read as its arcs).
  *
  * A load of the record arrays that failed because the file cannot hold
@@ -58,12 +58,10 @@ class FeatureStore : public ArcSource {
                          MapGis::Geometry* geom);
 
   virtual uint16_t FeatureKind() const = 0;
-  /* Loads the record arrays of the file's kind (see LoadOwnRecords). */
+  /* Loads the record arrays of the file's kind. */
   virtual MapGisLong LoadRecordArrays() = 0;
   /* Lets go of the record arrays (kept: what a failed load left to remember). */
   virtual void ReleaseRecordArrays();
-  /* The record arrays of a point, line or polygon file; -9980 for another kind. */
-  MapGisLong LoadOwnRecords(uint16_t kind);
   /* Lets go of the record arrays and of a remembered failure to load them. */
   void ForgetRecordArrays() {
     ReleaseRecordArrays();
