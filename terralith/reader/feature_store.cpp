@@ -41,6 +41,7 @@ void FeatureStore::ReleaseRecordArrays() {
   points_.Clear();
   lines_.Clear();
   polygons_.Clear();
+  nodes_.Clear();
 }
 
 MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {

@@ -43,11 +43,6 @@ MapGisLong ReaderEngine::LoadNodes() {
   return BuildPointsOfNodes(file_, nodes, &points_);
 }
 
-void ReaderEngine::ReleaseRecordArrays() {
-  FeatureStore::ReleaseRecordArrays();
-  nodes_.Clear();
-}
-
 MapGisLong ReaderEngine::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
   bool nodesAsPoints = policy_.nodes == NodeRecords::kBuiltIntoPoints && IsKind(MapGis::kNetworkFile);
   if (!IsKind(MapGis::kPointFile) && !nodesAsPoints) return MapGis::kOutOfRange;
