@@ -41,23 +41,7 @@ void FeatureStore::ReleaseRecordArrays() {
   points_.Clear();
   lines_.Clear();
   polygons_.Clear();
-}
-
-MapGisLong FeatureStore::LoadOwnRecords(uint16_t kind) {
-  const MapGis::MAPGIS_Element& counts = file_.counts();
-  switch (kind) {
-    case MapGis::kPointFile:
-      return points_.Load(file_, kRecordSection, 0, counts.featureRecords, "point records");
-    case MapGis::kLineFile:
-      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "line records");
-    case MapGis::kPolygonFile: {
-      MapGisLong loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
-      if (loaded != MapGis::kSuccess) return loaded;
-      return polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords, "polygon records");
-    }
-    default:
-      return MapGis::kNoTable;
-  }
+  nodes_.Clear();
 }
 
 MapGisLong FeatureStore::GetNoteInfo(int i, char* text) {

@@ -4,9 +4,9 @@
 /* The part of the reader engine (reader_engine.h) that the feature reads go
  * through: the open file, its record arrays, control points and note texts,
  * and the reads that go through them whatever else the engine holds. The
- * engine says which record arrays its files have beyond those of point, line
- * and polygon files (LoadRecordArrays) and which kind the file reads as
- * (FeatureKind: a polygon file can be read as its arcs).
+ * engine says how the record arrays of each kind load (LoadRecordArrays)
+ * and which kind the file reads as (kind_: a polygon file can be read as its
+ * arcs).
  *
  * A load of the record arrays that failed because the file cannot hold
  * them (a damaged file, or one that changed while open) is remembered until
@@ -57,19 +57,16 @@ class FeatureStore : public ArcSource {
   MapGisLong ReadPolygon(int i, const AssemblyRules& rules, MapGis::MAPGIS_RegInfo* rec,
                          MapGis::Geometry* geom);
 
-  virtual uint16_t FeatureKind() const = 0;
-  /* Loads the record arrays of the file's kind (see LoadOwnRecords). */
+  /* Loads the record arrays of the file's kind. */
   virtual MapGisLong LoadRecordArrays() = 0;
   /* Lets go of the record arrays (kept: what a failed load left to remember). */
-  virtual void ReleaseRecordArrays();
-  /* The record arrays of a point, line or polygon file; -9980 for another kind. */
-  MapGisLong LoadOwnRecords(uint16_t kind);
+  void ReleaseRecordArrays();
   /* Lets go of the record arrays and of a remembered failure to load them. */
   void ForgetRecordArrays() {
     ReleaseRecordArrays();
     damagedRecords_ = MapGis::kSuccess;
   }
-  bool IsKind(uint16_t kind) const { return file_.HasHead() && FeatureKind() == kind; }
+  bool IsKind(uint16_t kind) const { return file_.HasHead() && kind_ == kind; }
   /* The stored record of feature i of table, loading the record arrays first. */
   template <typename Record>
   MapGisLong StoredFeature(const RecordTable<Record>& table, int i, const Record** record) {
@@ -80,12 +77,15 @@ class FeatureStore : public ArcSource {
   }
 
   VectorFile file_;
+  uint16_t kind_ = 0;  // the head's kind; a line file's after ReadAsPolyArc
   bool recordsLoaded_ = false;
   MapGisLong damagedRecords_ = MapGis::kSuccess;  // the code of a load the file cannot satisfy
   char damagedReason_[256] = {0};                 // and why, recorded again with every answer
+  // points_ holds a point file's points, or the nodes built into points.
   RecordTable<MapGis::MAPGIS_PntInfo> points_;
   RecordTable<MapGis::MAPGIS_LineInfo> lines_;
   RecordTable<MapGis::MAPGIS_RegInfo> polygons_;
+  RecordTable<MapGis::MAPGIS_NetPntInfo> nodes_;  // nodes served one by one
   ControlPoints controlPoints_;
   NoteTexts notes_;
   ReadScratch scratch_;  // reused by one line or polygon read after another

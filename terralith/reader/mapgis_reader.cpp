@@ -1,6 +1,7 @@
 // MapGis_Reader is a thin façade over the engine under the plain reader's
-// policy: every operation passes through to it. The state is made on first use (memory permitting), so a
-// reader whose state was moved away is simply a new reader again.
+// policy: every operation passes through to it. The state is made on first
+// use (memory permitting), so a reader whose state was moved away is simply
+// a new reader again.
 #include <new>
 #include <utility>
 

@@ -79,7 +79,8 @@ int ReaderEngine::GetInfo(int* count, int* shapeType, int* ticCount) const {
     *count = features < 0 ? 0 : static_cast<int>(features);
   }
   // A table file has no shape: shapeType stays as it was.
-  if (shapeType != nullptr && file_.HasHead() && ShapeOfKind(kind_) > 0) *shapeType = ShapeOfKind(kind_);
+  const int shape = ShapeOfKind(kind_);
+  if (shapeType != nullptr && file_.HasHead() && shape > 0) *shapeType = shape;
   if (ticCount != nullptr) *ticCount = file_.ticLocator().ticCount;
   return polygons ? counts.regionCount : counts.featureCount;
 }

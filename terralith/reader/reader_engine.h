@@ -120,9 +120,7 @@ class ReaderEngine : public FeatureStore {
 
  private:
   MapGisLong TakeValue(int r, int f);
-  uint16_t FeatureKind() const override { return kind_; }
   MapGisLong LoadRecordArrays() override;
-  void ReleaseRecordArrays() override;
   /* Takes the kind and the first attribute table from a head just read. */
   void AdoptHead();
   void ReleaseTables();
@@ -131,10 +129,6 @@ class ReaderEngine : public FeatureStore {
   static int Report(int32_t records, int32_t elements, int* count);
 
   const ReaderPolicy policy_;
-  uint16_t kind_ = 0;  // the head's kind; a line file's after ReadAsPolyArc
-
-  // points_ holds a point file's points, or the nodes built into points.
-  RecordTable<MapGis::MAPGIS_NetPntInfo> nodes_;  // nodes served one by one
   RecordTable<MapGis::MAPGIS_Topology> topology_;
   RecordTable<MapGis::MAPGIS_RegExt> labels_;
 

@@ -9,11 +9,27 @@
 namespace terralith::reader {
 
 MapGisLong ReaderEngine::LoadRecordArrays() {
-  if (kind_ == MapGis::kTableFile) return policy_.geometryOfTable;  // it has no feature records
-  if (kind_ != MapGis::kNetworkFile) return LoadOwnRecords(kind_);
-  MapGisLong loaded = LoadNodes();
-  if (loaded != MapGis::kSuccess) return loaded;
-  return lines_.Load(file_, kRecordSection, 0, file_.counts().featureRecords, "arc records");
+  const MapGis::MAPGIS_Element& counts = file_.counts();
+  switch (kind_) {
+    case MapGis::kPointFile:
+      return points_.Load(file_, kRecordSection, 0, counts.featureRecords, "point records");
+    case MapGis::kLineFile:
+      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "line records");
+    case MapGis::kPolygonFile: {
+      MapGisLong loaded = lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
+      if (loaded != MapGis::kSuccess) return loaded;
+      return polygons_.Load(file_, kPolygonSection, 0, counts.regionRecords, "polygon records");
+    }
+    case MapGis::kNetworkFile: {
+      MapGisLong loaded = LoadNodes();
+      if (loaded != MapGis::kSuccess) return loaded;
+      return lines_.Load(file_, kRecordSection, 0, counts.featureRecords, "arc records");
+    }
+    case MapGis::kTableFile:
+      return policy_.geometryOfTable;  // it has no feature records
+    default:
+      return MapGis::kNoTable;
+  }
 }
 
 MapGisLong ReaderEngine::LoadNodes() {
@@ -25,11 +41,6 @@ MapGisLong ReaderEngine::LoadNodes() {
   MapGisLong loaded = nodes.Load(file_, kNodeSection, 0, records, "node records");
   if (loaded != MapGis::kSuccess) return loaded;
   return BuildPointsOfNodes(file_, nodes, &points_);
-}
-
-void ReaderEngine::ReleaseRecordArrays() {
-  FeatureStore::ReleaseRecordArrays();
-  nodes_.Clear();
 }
 
 MapGisLong ReaderEngine::ReadPointInfo(int i, MapGis::MAPGIS_PntInfo* rec, MapGis::Geometry* geom) {
