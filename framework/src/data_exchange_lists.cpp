@@ -1,6 +1,8 @@
 // Dialog data exchange with combo boxes, list boxes and sliders.
 #include <afxwin.h>
 
+#include "list_text.h"
+
 namespace {
 
 // The messages of one kind of list: a combo box's or a list box's.
@@ -23,15 +25,6 @@ void ExchangeIndex(CDataExchange* pDX, int nIDC, int& index, const ListMessages&
   }
 }
 
-CString ItemText(HWND control, int index, const ListMessages& list) {
-  CString text;
-  int length = static_cast<int>(::SendMessageW(control, list.getTextLen, static_cast<WPARAM>(index), 0));
-  if (index < 0 || length < 0) return text;
-  ::SendMessageW(control, list.getText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.GetBuffer(length)));
-  text.ReleaseBuffer(length);
-  return text;
-}
-
 bool HasEditField(HWND comboBox) {
   return (::GetWindowLongW(comboBox, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
 }
@@ -50,7 +43,8 @@ void ExchangeString(CDataExchange* pDX, int nIDC, CString& value, const ListMess
       ::GetWindowTextW(control, value.GetBuffer(length), length + 1);
       value.ReleaseBuffer();
     } else {
-      value = ItemText(control, static_cast<int>(::SendMessageW(control, list.getCurSel, 0, 0)), list);
+      const int selected = static_cast<int>(::SendMessageW(control, list.getCurSel, 0, 0));
+      value = pf::ListLineText(control, list.getTextLen, list.getText, selected);
     }
     return;
   }

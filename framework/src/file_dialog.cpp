@@ -4,6 +4,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <iterator>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
@@ -43,8 +44,7 @@ CString CFileDialog::GetPathName() const { return CString(m_ofn.lpstrFile); }
 
 CString CFileDialog::GetFileName() const {
   CString path = GetPathName();
-  int slash = path.ReverseFind(L'\\');
-  if (path.ReverseFind(L'/') > slash) slash = path.ReverseFind(L'/');
+  const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
   return path.Mid(slash + 1);
 }
 

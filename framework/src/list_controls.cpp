@@ -1,6 +1,8 @@
 // CListBox over the list box, CListCtrl over the list-view control.
 #include <afxcmn.h>
 
+#include "list_text.h"
+
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
@@ -8,14 +10,17 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
   return CWnd::Create(L"LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
+CString pf::ListLineText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
+  CString text;
+  int length = static_cast<int>(::SendMessageW(control, lengthMessage, static_cast<WPARAM>(index), 0));
+  if (index < 0 || length < 0) return text;
+  ::SendMessageW(control, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.GetBuffer(length)));
+  text.ReleaseBuffer(length);
+  return text;
+}
+
 void CListBox::GetText(int nIndex, CString& rString) const {
-  int length = GetTextLen(nIndex);
-  if (length == LB_ERR) {
-    rString.Empty();
-    return;
-  }
-  SendMessage(LB_GETTEXT, nIndex, reinterpret_cast<LPARAM>(rString.GetBuffer(length)));
-  rString.ReleaseBuffer(length);
+  rString = pf::ListLineText(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, nIndex);
 }
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {

@@ -180,7 +180,6 @@ void CColourPopup::CreateToolTips() {
 // Declared here too, so that a class derived from this one needs nothing of CPickerPopup's.
 BOOL CColourPopup::PreTranslateMessage(MSG* pMsg) { return CPickerPopup::PreTranslateMessage(pMsg); }
 
-
 void CColourPopup::DrawPopup(CDC* pDC) {
   if (!m_strDefaultText.IsEmpty()) DrawCell(pDC, DEFAULT_BOX);
   for (int i = 0; i < panelkit::kColourTableSize; ++i) DrawCell(pDC, i);
@@ -190,7 +189,6 @@ void CColourPopup::DrawPopup(CDC* pDC) {
   GetClientRect(client);
   pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
 }
-
 
 BOOL CColourPopup::OnQueryNewPalette() {
   Invalidate();

@@ -125,14 +125,12 @@ void CLayoutPopup::CreateToolTips() {
 // Declared here too, so that a class derived from this one needs nothing of CPickerPopup's.
 BOOL CLayoutPopup::PreTranslateMessage(MSG* pMsg) { return CPickerPopup::PreTranslateMessage(pMsg); }
 
-
 void CLayoutPopup::DrawPopup(CDC* pDC) {
   for (int i = 0; i < m_nNumColours; ++i) DrawCell(pDC, i);
   CRect client;
   GetClientRect(client);
   pDC->DrawEdge(client, EDGE_RAISED, BF_RECT);
 }
-
 
 void CLayoutPopup::DrawCell(CDC* pDC, int nIndex) {
   CRect rect;
